@@ -32,8 +32,10 @@
 #    from it and the search window over them, each seen on screen) and the search edit focused,
 #    the wake-ups and processor
 #    use of the whole process tree (every thread of the viewer and of its engine processes),
-#    against the engine window with one view showing the search placeholder page and the same
-#    edit, focused;
+#    against the engine window with the same pages: a view showing the search placeholder page
+#    with the same edit, focused, and views that have shown the result page and the work page and
+#    stand beyond the window's edge, as the viewer's pages covered by its search window do (the
+#    viewer's hidden windows hold frozen pages);
 #  - the search against a full `grep -F -c`, a memmem loop and the read bandwidth, and the sort
 #    against std::stable_sort over the same keys (their benchmarks).
 # Installs and builds what it needs first. Usage: bench/figures.sh [RUNS]
@@ -233,6 +235,8 @@ for run in $(seq "$runs"); do
     memory viewer
     close_information_window
     open_every_window
+    # The same result page for the reference, beside the viewer's, whose next start removes it.
+    cp "$APP/html/sortresult.htm" "$APP/html/reference_result.htm"
     at_rest viewer
     stop_program
 
@@ -274,7 +278,8 @@ for run in $(seq "$runs"); do
     memory engine
     stop_program
 
-    start_program "$engine_window" edit "$main_picture" "$APP/html/notfound_s.html"
+    start_program "$engine_window" edit "$main_picture" "$APP/html/notfound_s.html" \
+        "$APP/html/reference_result.htm" "$APP/html/${works[0]}.htm"
     since_start "$mainProbeX" "$mainProbeY" "$main_colour" >/dev/null
     sleep 1
     at_rest engine
@@ -332,8 +337,8 @@ figure "release on zoom to the about page on screen" ms "${viewer_page[*]}" "hid
 figure "memory with the about page, RSS" MB "${viewer_rss[*]}" "engine window" "${engine_rss[*]}" "at most 1.05"
 figure "memory with the about page, anonymous" MB "${viewer_anonymous[*]}" "engine window" "${engine_anonymous[*]}"
 figure "memory with the about page, PSS" MB "${viewer_pss[*]}" "engine window" "${engine_pss[*]}"
-figure "at rest, every window open, edit focused, wake-ups" "/s" "${viewer_wakeups[*]}" "engine window, edit" "${engine_wakeups[*]}" "at most 1.2"
-figure "at rest, every window open, edit focused, processor" "%" "${viewer_cpu[*]}" "engine window, edit" "${engine_cpu[*]}" "at most 1.2"
+figure "at rest, every window open, edit focused, wake-ups" "/s" "${viewer_wakeups[*]}" "engine window, same pages" "${engine_wakeups[*]}" "at most 1.2"
+figure "at rest, every window open, edit focused, processor" "%" "${viewer_cpu[*]}" "engine window, same pages" "${engine_cpu[*]}" "at most 1.2"
 figure "sort of 100,000 works by name (steady)" ms "$(repetitions BM_SortByName)" \
     "std::stable_sort over the same keys" "$(repetitions BM_StableSortOverKeys)" "at most 1.2"
 "$VELMORA_BUILD/bench/velmora_bench_search" | grep -E "^(search|memmem|grep|read)"

@@ -15,9 +15,12 @@
 //                               shown main window, whose engine view holds the page FIRST (the
 //                               viewer's windows hold their placeholder); a release shows that
 //                               window and loads PAGE into it, as "zoom" does;
-//  edit PICTURE PAGE            the picture, one engine view showing the page and the viewer's
-//                               own search edit where it stands on the search window, focused: a
-//                               bare window at rest with a blinking cursor.
+//  edit PICTURE PAGE COVERED... the picture, one engine view showing PAGE and the viewer's own
+//                               search edit where it stands on the search window, focused, and a
+//                               view for each COVERED page, shown where the browsers stand and,
+//                               once loaded, moved beyond the window's edge, as the viewer moves
+//                               the pages its search window covers: every window open, at rest
+//                               with a blinking cursor.
 #include "EngineEnvironment.h"
 #include "PictureWindow.h"
 #include "SearchEdit.h"
@@ -33,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,9 @@ constexpr QRect kBrowserPlace =
     WindowLayout::kCatalogueBrowser.translated(WindowLayout::kBrowserWindowPlace);
 constexpr QRect kEditPlace =
     WindowLayout::kSearchEdit.translated(WindowLayout::kBrowserWindowPlace);
+
+// Farther left than any window is wide, where the viewer puts a covered page's view.
+constexpr int kBeyondTheWindowX = -32768;
 
 // What a view holds before its first page: its engine processes run for it.
 const QUrl kBlankPage(QStringLiteral("about:blank"));
@@ -92,6 +99,7 @@ struct TReference {
     std::unique_ptr<QWebEngineView> view;
     std::unique_ptr<QWebEngineView> warmUp;
     std::unique_ptr<TSearchEdit> edit;
+    std::vector<std::unique_ptr<QWebEngineView>> covered;
 };
 
 void ShowStart(TReference& reference, const QString& picture)
@@ -137,9 +145,18 @@ void ShowPage(TReference& reference, const QString& picture, const QUrl& page, c
     reference.main->show();
 }
 
-void ShowEdit(TReference& reference, const QString& picture, const QUrl& page)
+void ShowEdit(TReference& reference, const QString& picture, const QUrl& page,
+              const QStringList& coveredPages)
 {
-    reference.main = std::make_unique<TPaintedWindow>(picture, [&reference, page] {
+    reference.main = std::make_unique<TPaintedWindow>(picture, [&reference, page, coveredPages] {
+        for (const QString& coveredPage : coveredPages) {
+            QWebEngineView& view =
+                *reference.covered.emplace_back(ViewAt(reference.main.get(), kBrowserPlace));
+            QObject::connect(&view, &QWebEngineView::loadFinished, &view,
+                             [&view] { view.move(kBeyondTheWindowX, view.y()); });
+            view.setUrl(QUrl::fromLocalFile(coveredPage));
+            view.show();
+        }
         reference.view = ViewAt(reference.main.get(), kBrowserPlace);
         reference.view->setUrl(page);
         reference.view->show();
@@ -158,6 +175,7 @@ int main(int argc, char* argv[])
     PrepareEngineEnvironment(TDiagnostics::Quiet);
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments().mid(1);
+    // Each use with its count of arguments, itself included; edit takes any number more.
     const std::map<QString, std::pair<TUse, qsizetype>> uses = {
         {QStringLiteral("start"), {TUse::Start, 2}},
         {QStringLiteral("after-splash"), {TUse::AfterSplash, 3}},
@@ -165,7 +183,8 @@ int main(int argc, char* argv[])
         {QStringLiteral("edit"), {TUse::Edit, 3}},
     };
     const auto use = args.isEmpty() ? uses.end() : uses.find(args[0]);
-    if (use == uses.end() || args.size() != use->second.second)
+    if (use == uses.end() || args.size() < use->second.second ||
+        (use->second.first != TUse::Edit && args.size() != use->second.second))
         return 2;
     TReference reference;
     switch (use->second.first) {
@@ -179,7 +198,7 @@ int main(int argc, char* argv[])
         ShowPage(reference, args[1], QUrl::fromLocalFile(args[2]), QUrl::fromLocalFile(args[3]));
         break;
     case TUse::Edit:
-        ShowEdit(reference, args[1], QUrl::fromLocalFile(args[2]));
+        ShowEdit(reference, args[1], QUrl::fromLocalFile(args[2]), args.mid(3));
         break;
     }
     return QApplication::exec();
