@@ -1,7 +1,9 @@
 #include "CatalogueLoader.h"
 
+#include "CatalogueAuthors.h"
 #include "ContentPath.h"
 #include "ContentProblems.h"
+#include "IndexCount.h"
 #include "ProfileFile.h"
 #include "RegularFile.h"
 #include "Win1251.h"
@@ -60,20 +62,10 @@ QString IndexPath(const QString& contentDir)
     return ContentPath::Join(contentDir, u"\\velmora.ini");
 }
 
-// How many works of the author the index counts; the content checker hears of a count that is
-// there but reads as none.
+// How many works of the author the index counts.
 int WorkCount(const ProfileFile& index, std::string_view id)
 {
-    const std::string key = std::string(id) + "count";
-    const std::string text = index.ReadString("settings", key, "");
-    const std::optional<int> count = ParseInteger(text);
-    const auto where = [&] { return index.Place("settings", key); };
-    if (!text.empty() && !count)
-        ContentProblems::Report(index.Path(), where(), QStringLiteral("Not a number."));
-    else if (count && *count < 0)
-        ContentProblems::Report(index.Path(), where(),
-                                QStringLiteral("A negative count, %1.").arg(*count));
-    return count.value_or(0);
+    return ReadIndexCount(index, "settings", std::string(id) + "count");
 }
 
 std::string Stem(std::string_view id, int n)
@@ -166,7 +158,7 @@ TUnreadTexts LoadCatalogue(const QString& contentDir, TVelmoraDataArray& works)
     const ProfileFile index(IndexPath(contentDir));
     index.ReportIfMissing();
     TUnreadTexts unread;
-    for (const TAuthor& author : kAuthors) {
+    for (const TCatalogueAuthor& author : ReadAuthors(index)) {
         const TUnreadTexts authorUnread =
             LoadAuthorWorks(index, contentDir, author.Id, author.Name, works);
         unread.insert(unread.end(), authorUnread.begin(), authorUnread.end());
@@ -200,7 +192,7 @@ TVelmoraDataArray ReadEveryWork(const QString& contentDir)
     const ProfileFile index(IndexPath(contentDir));
     index.ReportIfMissing();
     TVelmoraDataArray works;
-    for (const TAuthor& author : kAuthors) {
+    for (const TCatalogueAuthor& author : ReadAuthors(index)) {
         const int count = WorkCount(index, author.Id);
         for (int n = 1; n <= count; ++n) {
             TVelmoraData work = ReadRecord(index, author.Id, author.Name, n);

@@ -25,7 +25,7 @@ struct TLoadedCatalogue {
 TUnreadTexts LoadAuthorWorks(const QString& contentDir, std::string_view id,
                              std::string_view authorName, TVelmoraDataArray& works);
 
-// The four authors in table order.
+// The catalogue's authors in their order.
 TUnreadTexts LoadCatalogue(const QString& contentDir, TVelmoraDataArray& works);
 
 // What the start-up tells a catalogue's author of the texts it could not read: which works,

@@ -195,6 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "html/about.htm: https://example.org/a.css: Loads from the web, which the "
                    "viewer refuses."},
+        BrokenCase{"AnAuthorWhoseIdCouldNameAFileOutside",
+                   [](const TWindowTestContent& c) {
+                       Replace(c, "velmora.ini",
+                               "[authors]\r\ncount=1\r\nid1=../up\r\n" +
+                                   TestFiles::Read(c.Path("velmora.ini")));
+                   },
+                   "velmora.ini: [authors] id1, line 3: An author's id is 1 to 32 small "
+                   "letters a to z and digits."},
         BrokenCase{"AMissingShippedPage",
                    [](const TWindowTestContent& c) { c.Remove("html/search1.htm"); },
                    "html/search1.htm: The file does not exist."},

@@ -213,6 +213,49 @@ TEST_F(CatalogueLoading, AuthorsLoadInTableOrderAndCopiesShareTheirText)
     EXPECT_EQ(copy[0].Text.get(), works[0].Text.get());
 }
 
+// A catalogue that names its own authors loads theirs, in its order, and only those whose ids
+// keep their files inside the content folder.
+struct AuthorsCase {
+    const char* name;
+    const char* authors; // the section "authors", UTF-8
+    Names expected;      // stem and author of each work loaded
+};
+
+class CatalogueAuthors : public CatalogueLoading,
+                         public testing::WithParamInterface<AuthorsCase> {};
+
+TEST_P(CatalogueAuthors, LoadTheWorksOfTheAuthorsTheIndexNames)
+{
+    GivenIndex(std::string(GetParam().authors) +
+               "[settings]\r\nmiracount=1\r\nsaloncount=1\r\nnikacount=1\r\n"
+               "[mira-1]\r\n[salon-1]\r\n[nika-1]\r\n");
+    for (const char* stem : {"mira-1", "salon-1", "nika-1"})
+        GivenText(stem, stem);
+    TVelmoraDataArray works;
+    LoadCatalogue(dir_.path(), works);
+    Names loaded;
+    for (const TVelmoraData& work : works)
+        loaded.push_back(work.FileName + " " + Win1251::ToUnicode(work.Author).toStdString());
+    EXPECT_EQ(loaded, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CatalogueAuthors,
+    testing::Values(AuthorsCase{"NoSectionLoadsTheBuiltInAuthors", "", {"mira-1 Mira Tallis"}},
+                    AuthorsCase{
+                        "TheSectionsAuthorsInItsOrder",
+                        "[Authors]\r\ncount=2\r\nid1=salon\r\nname1=Салон Аврора\r\nid2=nika\r\n",
+                        {"salon-1 Салон Аврора", "nika-1 -"}},
+                    AuthorsCase{"IdsThatCouldNameAnotherFileAreLeftOut",
+                                "[authors]\r\ncount=5\r\nid1=../salon\r\nid2=Nika\r\nid3=\r\n"
+                                "id4=salon\r\nid5=salon\r\n",
+                                {"salon-1 -"}},
+                    AuthorsCase{"ACountPastTheIdsEndsWithThem",
+                                "[authors]\r\ncount=2000000000\r\nid1=nika\r\nname1=Nika\r\n",
+                                {"nika-1 Nika"}},
+                    AuthorsCase{"NoCountNamesNoAuthor", "[authors]\r\nid1=nika\r\n", {}}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
 // The windows see the works, and the search their texts, only once the read has been taken in;
 // what could not be read is told once.
 TEST_F(CatalogueLoading, TheCatalogueTakesInTheWorksAndTheirIndexOnce)
