@@ -16,6 +16,7 @@ declare -A allowed=(
     [browser]="popups window skin engine catalogue platform layout"
     [windows]="browser popups window skin engine pages catalogue platform layout"
     [app]="windows browser popups window skin engine pages catalogue platform layout"
+    [make]="catalogue platform layout"
 )
 
 # Which layer holds each header.
