@@ -1,5 +1,6 @@
 #include "Win1251.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -115,6 +116,13 @@ std::string FromUnicode(QStringView text)
         bytes.push_back(c.isSurrogate() ? '?' : ByteOf(c.unicode()));
     }
     return bytes;
+}
+
+bool CanHold(QStringView text)
+{
+    return std::ranges::all_of(text, [](QChar c) {
+        return !c.isSurrogate() && (c == u'?' || ByteOf(c.unicode()) != '?');
+    });
 }
 
 char AsciiUpper(char c)

@@ -16,6 +16,9 @@ QString ToUnicode(std::string_view bytes);
 // Characters that Windows-1251 cannot hold become "?".
 std::string FromUnicode(QStringView text);
 
+// Whether every character of the text has a byte of its own in Windows-1251.
+bool CanHold(QStringView text);
+
 // Source files are UTF-8; tables of Russian words are written readably and converted once.
 inline std::string FromUtf8(std::string_view utf8)
 {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The columns of a catalogue's table, in the order velmora-make writes them.
+enum class TColumn {
+    Photo,
+    Name,
+    Author,
+    Complexity,
+    Time,
+    Colours,
+    Theme,
+    Materials,
+    Mood,
+    Description
+};
+inline constexpr std::array<std::string_view, 10> kColumnNames = {
+    "photo",   "name",  "author",    "complexity", "time",
+    "colours", "theme", "materials", "mood",       "description"};
+
+// One work as its row gives it, every text UTF-8 and each one Windows-1251 can hold.
+struct TTableWork {
+    int Line = 0;      // where its row starts in the table
+    std::string Photo; // the photo's file, inside the photo folder
+    std::string Name;
+    std::string Author;
+    std::string Complexity;
+    int Time = 0;
+    std::string Colours;
+    std::string Theme;
+    std::string Materials;
+    std::string Mood;
+    std::string Description;
+};
+
+// Something wrong with the table: the row's line, the column, and what.
+struct TTableFault {
+    int Line = 0;
+    std::string Column; // empty for the table as a whole
+    std::string What;
+
+    bool operator==(const TTableFault&) const = default;
+};
+
+struct TWorkTable {
+    std::vector<TTableWork> Works;
+    // Every fault of the table at once; with any, the works are not to be made.
+    std::vector<TTableFault> Faults;
+};
+
+// The works of a table in CSV, each cell held to what the viewer's filters can find: the words
+// of the complexity, the theme and the mood are the filters' own, one each; the colours and the
+// materials, several to a cell between commas, each hold one of the filters' words.
+TWorkTable ReadWorkTable(std::string_view csv);
