@@ -2,8 +2,8 @@
 // whether CTest or a developer starts it. The runtimes read these before ASAN_OPTIONS,
 // UBSAN_OPTIONS and LSAN_OPTIONS, which can still change them for one run.
 //
-// Only tests that run Qt WebEngine let anything through, and only what the engine's libraries
-// do themselves; ubsan.supp and lsan.supp say what and why.
+// Only tests that run Qt WebEngine, or encode HEIC photos, let anything through, and only what
+// those libraries do themselves; ubsan.supp, lsan.supp and lsan-photos.supp say what and why.
 
 extern "C" {
 
@@ -34,10 +34,10 @@ const char* __ubsan_default_options()
         ;
 }
 
-#ifdef VELMORA_TEST_RUNS_ENGINE
+#ifdef VELMORA_LEAK_SUPPRESSIONS
 const char* __lsan_default_options()
 {
-    return "suppressions=" VELMORA_SUPPRESSIONS_DIR "/lsan.supp";
+    return "suppressions=" VELMORA_LEAK_SUPPRESSIONS;
 }
 #endif
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "WindowLayout.h"
+
+#include <QSize>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The pictures of a work, each in its folder of the content and at the size its place has.
+struct TWorkPictureSize {
+    std::string_view Folder;
+    QSize Size;
+};
+inline constexpr std::array<TWorkPictureSize, 3> kWorkPictureSizes = {{
+    // Fits the result page's card, whose cell is 140 pixels wide.
+    {"images/small", {136, 108}},
+    // The work page windows show these without stretching.
+    {"images/middle", WindowLayout::kMiddlePicture.size()},
+    {"images/big", WindowLayout::kLargePicture.size()},
+}};
+
+// Makes a work's pictures from its photo, as folder/{picture's folder}/{stem}.jpg: the photo read
+// once, at no more pixels than the largest picture needs, turned as the camera recorded, its
+// colours taken from its own profile into sRGB; each picture fills its size and is cut about the
+// centre. What went wrong, in words, when the photo cannot be read or a picture written.
+std::optional<std::string> WriteWorkPictures(const QString& photo, const QString& folder,
+                                             std::string_view stem);
