@@ -29,6 +29,7 @@ struct TWordKey {
     const char* Filter; // as the user knows it
 };
 
+// In the order of TWordField.
 constexpr std::array<TWordKey, 5> kWordKeys = {{
     {"complicate", kComplexityWords, TMatch::WholeValue, "complexity"},
     {"materials", kMaterialWords, TMatch::EachItem, "materials"},
@@ -94,39 +95,19 @@ QString Unknown(const QString& text, const TWordKey& key)
     return what;
 }
 
-void CheckWords(const ProfileFile& index, std::string_view section, const TWordKey& key,
+void CheckWords(const ProfileFile& index, std::string_view section, TWordField field,
                 const std::string& value)
 {
-    const QString text = Win1251::ToUnicode(value);
-    const QStringList items =
-        key.Match == TMatch::EachItem ? text.split(u',', Qt::SkipEmptyParts) : QStringList{text};
-    for (const QString& item : items) {
-        const QString word = item.trimmed();
-        if (!Knows(Win1251::FromUnicode(word), key))
-            ContentProblems::Report(index.Path(), index.Place(section, key.Key), Unknown(word, key),
-                                    index.Remark(section, key.Key));
-    }
+    const std::string_view key = kWordKeys[size_t(field)].Key;
+    for (const QString& unknown : UnknownWords(field, value))
+        ContentProblems::Report(index.Path(), index.Place(section, key), unknown,
+                                index.Remark(section, key));
 }
 
 void CheckTime(const ProfileFile& index, std::string_view section, const std::string& value)
 {
-    const QString where = index.Place(section, kTimeKey);
-    const std::optional<int> time = ParseInteger(value);
-    if (!time) {
-        ContentProblems::Report(index.Path(), where,
-                                QStringLiteral("Not a number: \"%1\", so the time shows as 0.")
-                                    .arg(Win1251::ToUnicode(value)));
-        return;
-    }
-    const int shortest = kTimeBands.front().From;
-    const int longest = kTimeBands.back().To;
-    if (*time < shortest || *time > longest)
-        ContentProblems::Report(index.Path(), where,
-                                QStringLiteral("%1 lies outside the time filter's %2 to %3, so "
-                                               "the filter never finds the work.")
-                                    .arg(*time)
-                                    .arg(shortest)
-                                    .arg(longest));
+    if (const std::optional<QString> problem = TimeProblem(value))
+        ContentProblems::Report(index.Path(), index.Place(section, kTimeKey), *problem);
 }
 
 // The value of a key the work must have; the checker hears when it is missing.
@@ -143,12 +124,44 @@ std::optional<std::string> Required(const ProfileFile& index, std::string_view s
 
 } // namespace
 
+std::vector<QString> UnknownWords(TWordField field, const std::string& value)
+{
+    const TWordKey& key = kWordKeys[size_t(field)];
+    const QString text = Win1251::ToUnicode(value);
+    const QStringList items =
+        key.Match == TMatch::EachItem ? text.split(u',', Qt::SkipEmptyParts) : QStringList{text};
+    std::vector<QString> unknown;
+    for (const QString& item : items) {
+        const QString word = item.trimmed();
+        if (!Knows(Win1251::FromUnicode(word), key))
+            unknown.push_back(Unknown(word, key));
+    }
+    return unknown;
+}
+
+std::optional<QString> TimeProblem(const std::string& value)
+{
+    const std::optional<int> time = ParseInteger(value);
+    if (!time)
+        return QStringLiteral("Not a number: \"%1\", so the time shows as 0.")
+            .arg(Win1251::ToUnicode(value));
+    const int shortest = kTimeBands.front().From;
+    const int longest = kTimeBands.back().To;
+    if (*time < shortest || *time > longest)
+        return QStringLiteral("%1 lies outside the time filter's %2 to %3, so the filter never "
+                              "finds the work.")
+            .arg(*time)
+            .arg(shortest)
+            .arg(longest);
+    return std::nullopt;
+}
+
 void CheckWorkRecord(const ProfileFile& index, std::string_view section)
 {
     Required(index, section, kNameKey);
     if (const auto time = Required(index, section, kTimeKey))
         CheckTime(index, section, *time);
-    for (const TWordKey& key : kWordKeys)
-        if (const auto value = Required(index, section, key.Key))
-            CheckWords(index, section, key, *value);
+    for (size_t field = 0; field < kWordKeys.size(); ++field)
+        if (const auto value = Required(index, section, kWordKeys[field].Key))
+            CheckWords(index, section, TWordField(field), *value);
 }

@@ -1,9 +1,9 @@
 #include "WorkTable.h"
 
 #include "CsvText.h"
-#include "FilterVocabulary.h"
 #include "IntegerText.h"
 #include "Win1251.h"
+#include "WorkRecordCheck.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,14 +11,9 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <span>
 
 namespace {
 
-using TWords = std::span<const std::string_view>;
-
-// Longer than any design takes: a typo, not a time.
-constexpr int kLongestTime = 100000;
 constexpr std::string_view kWordSeparator = ", ";
 
 std::string Trimmed(std::string_view text)
@@ -32,12 +27,12 @@ std::string Lower(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size())).toLower().toStdString();
 }
 
-template <typename TRange> std::string Joined(const TRange& words)
+std::string ColumnList()
 {
-    std::string joined;
-    for (const std::string_view word : words)
-        joined += (joined.empty() ? "" : std::string(kWordSeparator)) + std::string(word);
-    return joined;
+    std::string list;
+    for (const std::string_view name : kColumnNames)
+        list += (list.empty() ? "" : std::string(kWordSeparator)) + std::string(name);
+    return list;
 }
 
 // The first character Windows-1251 cannot hold, if any.
@@ -79,12 +74,12 @@ public:
             Fault(TColumn::Photo, "Not a file inside the photo folder.");
         work.Name = Required(TColumn::Name);
         work.Author = Required(TColumn::Author);
-        work.Complexity = OneWord(TColumn::Complexity, FilterVocabulary::kComplexityWords);
+        work.Complexity = Words(TColumn::Complexity, TWordField::Complexity);
         work.Time = Time();
-        work.Colours = Words(TColumn::Colours, FilterVocabulary::kColorWords);
-        work.Theme = OneWord(TColumn::Theme, FilterVocabulary::kThemeWords);
-        work.Materials = Words(TColumn::Materials, FilterVocabulary::kMaterialWords);
-        work.Mood = OneWord(TColumn::Mood, FilterVocabulary::kTemperWords);
+        work.Colours = Words(TColumn::Colours, TWordField::Colours);
+        work.Theme = Words(TColumn::Theme, TWordField::Theme);
+        work.Materials = Words(TColumn::Materials, TWordField::Materials);
+        work.Mood = Words(TColumn::Mood, TWordField::Mood);
         work.Description = Cell(TColumn::Description);
         return work;
     }
@@ -119,42 +114,32 @@ private:
         return cell;
     }
 
-    // Empty, or one of the filter's words.
-    std::string OneWord(TColumn column, TWords words)
+    // In small letters, as the filters' words are, items between commas set apart alike; each
+    // word one the filter finds.
+    std::string Words(TColumn column, TWordField field)
     {
-        std::string cell = Lower(Cell(column));
-        if (!cell.empty() && std::ranges::find(words, cell) == words.end())
-            Fault(column, "\"" + cell + "\" is no word of the filter's: " + Joined(words) + ".");
-        return cell;
-    }
-
-    // Any number of words between commas, each holding one of the filter's.
-    std::string Words(TColumn column, TWords words)
-    {
-        std::vector<std::string> found;
-        for (const QString& part : QString::fromStdString(Lower(Cell(column))).split(u',')) {
-            const std::string word = part.trimmed().toStdString();
-            if (word.empty())
-                continue;
-            if (std::ranges::none_of(words, [&](std::string_view known) {
-                    return word.find(known) != std::string::npos;
-                }))
-                Fault(column,
-                      "\"" + word + "\" holds no word of the filter's: " + Joined(words) + ".");
-            found.push_back(word);
-        }
-        return Joined(found);
+        QStringList items = QString::fromStdString(Required(column)).toLower().split(u',');
+        for (QString& item : items)
+            item = item.trimmed();
+        items.removeAll(QString());
+        const std::string words = items.join(QLatin1StringView(kWordSeparator)).toStdString();
+        if (words.empty())
+            return words;
+        for (const QString& unknown : UnknownWords(field, Win1251::FromUtf8(words)))
+            Fault(column, unknown.toStdString());
+        return words;
     }
 
     int Time()
     {
-        const std::string cell = Cell(TColumn::Time);
+        const std::string cell = Required(TColumn::Time);
         if (cell.empty())
             return 0;
-        const std::optional<int> time = ParseInteger(cell);
-        if (!time || *time < 0 || *time > kLongestTime)
-            Fault(TColumn::Time, "Not a whole number of minutes.");
-        return time.value_or(0);
+        if (const std::optional<QString> problem = TimeProblem(cell)) {
+            Fault(TColumn::Time, problem->toStdString());
+            return 0;
+        }
+        return *ParseInteger(cell);
     }
 
     const TCsvRecord& record_;
@@ -172,13 +157,13 @@ std::map<TColumn, size_t> ReadHeader(const TCsvRecord& header, std::vector<TTabl
         if (known == kColumnNames.end())
             faults.push_back(
                 {header.Line, name,
-                 "No column of a catalogue's table, which are: " + Joined(kColumnNames) + "."});
+                 "No column of a catalogue's table, which are: " + ColumnList() + "."});
         else if (!fieldOf.emplace(TColumn(known - kColumnNames.begin()), i).second)
             faults.push_back({header.Line, name, "The column comes twice."});
     }
-    for (const TColumn required : {TColumn::Photo, TColumn::Name, TColumn::Author}) {
-        if (!fieldOf.contains(required))
-            faults.push_back({header.Line, std::string(kColumnNames[size_t(required)]),
+    for (size_t column = 0; column < kColumnNames.size(); ++column) {
+        if (TColumn(column) != TColumn::Description && !fieldOf.contains(TColumn(column)))
+            faults.push_back({header.Line, std::string(kColumnNames[column]),
                               "The table has no such column; every work needs one."});
     }
     return fieldOf;

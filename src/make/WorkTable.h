@@ -52,7 +52,7 @@ struct TWorkTable {
     std::vector<TTableFault> Faults;
 };
 
-// The works of a table in CSV, each cell held to what the viewer's filters can find: the words
-// of the complexity, the theme and the mood are the filters' own, one each; the colours and the
-// materials, several to a cell between commas, each hold one of the filters' words.
+// The works of a table in CSV, each held to what the viewer's checker passes: every cell but
+// the description filled, and the filters' words, in small letters, where the filters find
+// them (see UnknownWords).
 TWorkTable ReadWorkTable(std::string_view csv);

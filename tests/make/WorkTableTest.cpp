@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+void PrintTo(const TTableFault& fault, std::ostream* out)
+{
+    *out << "line " << fault.Line << " [" << fault.Column << "] " << fault.What;
+}
+
 namespace {
 
 constexpr std::string_view kHeader =
@@ -46,47 +51,58 @@ TEST_P(WorkTableFaults, AreToldByRowAndColumn)
     EXPECT_EQ(ReadWorkTable(csv).Faults, GetParam().faults);
 }
 
+// Every cell of a work the checker passes, after photo, name and author.
+#define WORK_CELLS ";низкая;30;белый;цветы;лаки;нежный;"
+
 INSTANTIATE_TEST_SUITE_P(
     Table, WorkTableFaults,
     testing::Values(
-        FaultCase{
-            "AWordNoFilterKnows",
-            "a.jpg;A;Mira;простая;;красный, лазурный;цветы;;нежный;\r\n",
-            {{2, "complexity", "\"простая\" is no word of the filter's: низкая, средняя, высокая."},
-             {2, "colours",
-              "\"лазурный\" holds no word of the filter's: красный, зеленый, голубой, "
-              "розовый, золотой, белый, бордовый, желтый, бирюза, фиолетовый, серебряный, "
-              "серый, коричневый, оранжевый, синий, сиреневый, металлик, черный."}}},
-        FaultCase{"EmptyCellsEveryWorkNeedsAndABadTime",
-                  "a.jpg;;;;soon;;;;;\r\n;B;Mira;;-5;;;;;\r\n",
+        FaultCase{"WordsNoFilterFinds",
+                  "a.jpg;A;Mira;простая;30;красный, лазурный;цветы;лаки;нежнй;\r\n",
+                  {{2, "complexity",
+                    "\"простая\" is no word the complexity filter knows; it never finds the work "
+                    "by it."},
+                   {2, "colours",
+                    "\"лазурный\" is no word the colour filter knows; it never finds the work by "
+                    "it."},
+                   {2, "mood",
+                    "\"нежнй\" is no word the mood filter knows; it never finds the work by it. "
+                    "Probably \"нежный\"."}}},
+        FaultCase{"EmptyCellsATimeThatIsNoNumberOrOutsideTheFilter",
+                  "a.jpg;;;низкая;soon;белый;цветы;лаки;нежный;\r\n"
+                  ";B;Mira;низкая;500;белый;цветы;лаки;;\r\n",
                   {{2, "name", "Empty; every work needs one."},
                    {2, "author", "Empty; every work needs one."},
-                   {2, "time", "Not a whole number of minutes."},
+                   {2, "time", "Not a number: \"soon\", so the time shows as 0."},
                    {3, "photo", "Empty; every work needs one."},
-                   {3, "time", "Not a whole number of minutes."}}},
+                   {3, "time",
+                    "500 lies outside the time filter's 10 to 250, so the filter never finds the "
+                    "work."},
+                   {3, "mood", "Empty; every work needs one."}}},
         FaultCase{"APhotoOutsideTheFolderAndADuplicateName",
-                  "../a.jpg;A;Mira;;;;;;;\r\nb.jpg;A;Mira;;;;;;;\r\n",
+                  "../a.jpg;A;Mira" WORK_CELLS "\r\nb.jpg;A;Mira" WORK_CELLS "\r\n",
                   {{2, "photo", "Not a file inside the photo folder."},
                    {3, "name", "The name of the work on line 2 too."}}},
         FaultCase{"CharactersWindows1251CannotHold",
-                  "a.jpg;Nail ✨;Mira;;;;;;;\"line\r\nbreak 😀\"\r\n",
+                  "a.jpg;Nail ✨;Mira" WORK_CELLS "\"line\r\nbreak 😀\"\r\n",
                   {{2, "name", "A character Windows-1251 cannot hold: \"✨\"."},
                    {2, "description", "A character Windows-1251 cannot hold: \"😀\"."}}},
         FaultCase{"ALineBreakInAOneLineCell",
-                  "a.jpg;\"A\nB\";Mira;;;;;;;\r\n",
+                  "a.jpg;\"A\nB\";Mira" WORK_CELLS "\r\n",
                   {{2, "name", "A line break; only the description has more than one line."}}},
         FaultCase{"MoreCellsThanColumns",
-                  "a.jpg;A;Mira;;;;;;;;extra\r\n",
+                  "a.jpg;A;Mira" WORK_CELLS ";extra\r\n",
                   {{2, "", "More cells than the header has columns."}}},
-        FaultCase{"AHeaderWithAnUnknownColumnAndNoAuthor",
-                  "!photo,name,colour\r\na.jpg,A,\r\n",
+        FaultCase{"AHeaderWithAnUnknownColumnAndOthersMissing",
+                  "!photo,name,author,complexity,time,colours,theme,materials,colour\r\n",
                   {{1, "colour",
                     "No column of a catalogue's table, which are: photo, name, author, "
                     "complexity, time, colours, theme, materials, mood, description."},
-                   {1, "author", "The table has no such column; every work needs one."},
-                   {2, "author", "Empty; every work needs one."}}},
+                   {1, "mood", "The table has no such column; every work needs one."}}},
         FaultCase{
             "NotCsvAtAll", "!photo,\"name\r\n", {{1, "", "A quote opened here is never closed."}}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+#undef WORK_CELLS
 
 } // namespace
