@@ -1,0 +1,55 @@
+#include "CatalogueIndex.h"
+
+#include "CatalogueLoader.h"
+#include "ContentProblems.h"
+#include "TestFiles.h"
+#include "Win1251.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What velmora-make writes for a table, the viewer reads back whole, and its checker passes.
+TEST(CatalogueIndex, TheViewerLoadsTheTablesWorksByTheirAuthorsAndTheCheckerPassesThem)
+{
+    const TWorkTable table = ReadWorkTable(
+        "photo;name;author;complexity;time;colours;theme;materials;mood;description\r\n"
+        "1.jpg;Сад;Салон Аврора;низкая;30;белый;цветы;лаки;нежный;\"Весна\nи лето\"\r\n"
+        "2.jpg;Волна;Nika;высокая;120;синий, белый;абстракция;фольга;спокойный;\r\n"
+        "3.jpg;Луна;Салон Аврора;средняя;45;золотой;узоры;глиттер, страз;агрессивный;Ночь\r\n");
+    ASSERT_TRUE(table.Faults.empty()) << table.Faults[0].What;
+    const TCataloguePlan plan = PlanCatalogue(table.Works);
+    EXPECT_EQ(plan.Stems, (std::vector<std::string>{"author1-1", "author2-1", "author1-2"}));
+
+    TestFiles::TContentFolder folder;
+    TestFiles::Write(folder.filePath("velmora.ini"),
+                     Win1251::FromUtf8(IndexText(table.Works, plan)));
+    for (size_t i = 0; i < table.Works.size(); ++i)
+        TestFiles::Write(
+            folder.filePath(QString::fromStdString("html/" + plan.Stems[i] + ".htm.txt")),
+            Win1251::FromUtf8(WorkText(table.Works[i])));
+    ContentProblems::StartRecording();
+    TVelmoraDataArray works;
+    LoadCatalogue(folder.path(), works);
+    ReadEveryWork(folder.path());
+    EXPECT_TRUE(ContentProblems::StopRecording().empty());
+
+    ASSERT_EQ(works.size(), 3u);
+    EXPECT_EQ(works[0].FileName, "author1-1");
+    EXPECT_EQ(works[1].FileName, "author1-2");
+    EXPECT_EQ(works[2].FileName, "author2-1");
+    const TVelmoraData& moon = works[1];
+    EXPECT_EQ(moon.Author, Win1251::FromUtf8("Салон Аврора"));
+    EXPECT_EQ(moon.Name, Win1251::FromUtf8("Луна"));
+    EXPECT_EQ(moon.Time, 45);
+    EXPECT_EQ(moon.Complicate, Win1251::FromUtf8("средняя"));
+    EXPECT_EQ(moon.Materials, Win1251::FromUtf8("глиттер, страз"));
+    EXPECT_EQ(moon.Temper, Win1251::FromUtf8("агрессивный"));
+    EXPECT_EQ(moon.Color, Win1251::FromUtf8("золотой"));
+    EXPECT_EQ(moon.Theme, Win1251::FromUtf8("узоры"));
+    EXPECT_EQ(*works[0].Text, (TStringList{Win1251::FromUtf8("Сад"), Win1251::FromUtf8("Весна"),
+                                           Win1251::FromUtf8("и лето")}));
+    EXPECT_EQ(*works[2].Text, TStringList{Win1251::FromUtf8("Волна")});
+}
+
+} // namespace
