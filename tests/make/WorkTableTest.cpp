@@ -1,11 +1,8 @@
 #include "WorkTable.h"
 
-#include <gtest/gtest.h>
+#include "TableFaultPrinting.h"
 
-void PrintTo(const TTableFault& fault, std::ostream* out)
-{
-    *out << "line " << fault.Line << " [" << fault.Column << "] " << fault.What;
-}
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,0 +1,52 @@
+#include "PhotoFolder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+const QStringList kPhotoPatterns = {
+    QStringLiteral("*.jpg"),  QStringLiteral("*.jpeg"), QStringLiteral("*.png"),
+    QStringLiteral("*.webp"), QStringLiteral("*.heic"), QStringLiteral("*.heif"),
+};
+
+// Every photo of the folder and the folders under it, relative to it, with "/" between names.
+std::set<QString> PhotosIn(const QString& folder)
+{
+    std::set<QString> photos;
+    const QDir root(folder);
+    QDirIterator files(folder, kPhotoPatterns, QDir::Files | QDir::Readable,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        photos.insert(root.relativeFilePath(files.next()));
+    return photos;
+}
+
+QString RelativePath(const std::string& photo)
+{
+    return QDir::cleanPath(QString::fromStdString(photo).replace(u'\\', u'/'));
+}
+
+} // namespace
+
+std::vector<TTableFault> MatchPhotos(const QString& folder, std::span<const TTableWork> works)
+{
+    const std::string photoColumn(kColumnNames[size_t(TColumn::Photo)]);
+    std::set<QString> unnamed = PhotosIn(folder);
+    std::vector<TTableFault> faults;
+    for (const TTableWork& work : works) {
+        const QString photo = RelativePath(work.Photo);
+        if (work.Photo.empty())
+            continue;
+        if (unnamed.erase(photo) == 0 && !QFileInfo(QDir(folder).filePath(photo)).isFile())
+            faults.push_back({work.Line, photoColumn, "No such photo in the folder."});
+    }
+    for (const QString& photo : unnamed)
+        faults.push_back({0, photoColumn,
+                          "\"" + photo.toStdString() + "\": a photo no row of the table names."});
+    return faults;
+}

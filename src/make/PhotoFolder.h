@@ -1,0 +1,13 @@
+#pragma once
+
+#include "WorkTable.h"
+
+#include <QString>
+
+#include <span>
+#include <vector>
+
+// Whether the photos a table names and the photos its folder holds are the same: a photo a row
+// names that is not there, and a photo no row names, are each told, with the row or the file.
+// Photos are JPEG, PNG, WebP and HEIC/HEIF files, in the folder or folders under it.
+std::vector<TTableFault> MatchPhotos(const QString& folder, std::span<const TTableWork> works);
