@@ -4,22 +4,20 @@
 #include "ContentFolder.h"
 #include "NailPainter.h"
 #include "SeededRandom.h"
+#include "WorkPictures.h"
 
 #include <array>
 
 namespace WorkPictureWriter {
 namespace {
 
-struct TPictureFormat {
-    const char16_t* Folder;
-    NailPainter::TPictureLayout Layout;
-};
-
-constexpr std::array<TPictureFormat, 3> kFormats = {{
-    {u"images\\small\\", {kSmall, 3, false}},
-    {u"images\\middle\\", {kMiddle, 2, true}},
-    {u"images\\big\\", {kBig, 4, false}},
+// How each of a work's pictures is painted, in the order of kWorkPictureSizes.
+constexpr std::array<NailPainter::TPictureLayout, 3> kLayouts = {{
+    {kWorkPictureSizes[0].Size, 3, false},
+    {kWorkPictureSizes[1].Size, 2, true},
+    {kWorkPictureSizes[2].Size, 4, false},
 }};
+static_assert(kLayouts.size() == kWorkPictureSizes.size());
 
 } // namespace
 
@@ -29,10 +27,11 @@ void Write(ContentFolder& folder)
         for (size_t i = 0; i < author.Works.size(); ++i) {
             const std::string stem = CatalogueWriter::StemOf(author, i);
             const uint64_t seed = SeededRandom::SeedOf(stem);
-            for (const TPictureFormat& format : kFormats) {
-                folder.WriteJpeg(QString::fromUtf16(format.Folder) + QString::fromStdString(stem) +
-                                     QStringLiteral(".jpg"),
-                                 NailPainter::Paint(author.Works[i], format.Layout, seed));
+            for (size_t size = 0; size < kLayouts.size(); ++size) {
+                folder.WriteJpeg(QStringLiteral("%1/%2.jpg")
+                                     .arg(QLatin1StringView(kWorkPictureSizes[size].Folder),
+                                          QString::fromStdString(stem)),
+                                 NailPainter::Paint(author.Works[i], kLayouts[size], seed));
             }
         }
     }
