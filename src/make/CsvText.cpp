@@ -155,3 +155,25 @@ std::variant<std::vector<TCsvRecord>, TCsvFault> ReadCsv(std::string_view text)
     }
     return records;
 }
+
+std::string WriteCsv(const std::vector<std::vector<std::string>>& records)
+{
+    std::string text(kByteOrderMark);
+    for (const std::vector<std::string>& record : records) {
+        for (size_t i = 0; i < record.size(); ++i) {
+            const std::string& field = record[i];
+            if (i > 0)
+                text += ',';
+            if (field.find_first_of(",\"\r\n") == std::string::npos) {
+                text += field;
+                continue;
+            }
+            text += '"';
+            for (const char c : field)
+                text += c == '"' ? std::string("\"\"") : std::string(1, c);
+            text += '"';
+        }
+        text += "\r\n";
+    }
+    return text;
+}

@@ -22,3 +22,8 @@ struct TCsvFault {
 // hold separators, line breaks and doubled quotes; lines end at CR LF, LF or CR. Blank lines
 // are no records.
 std::variant<std::vector<TCsvRecord>, TCsvFault> ReadCsv(std::string_view text);
+
+// Records as a spreadsheet reads them back: UTF-8 with a byte-order mark (without one, some
+// take the text for their own code page), commas between fields, CR LF after each record, and
+// in double quotes each field that holds a comma, a quote or a line break.
+std::string WriteCsv(const std::vector<std::vector<std::string>>& records);

@@ -1,5 +1,7 @@
 #include "PhotoFolder.h"
 
+#include "CsvText.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -49,4 +51,15 @@ std::vector<TTableFault> MatchPhotos(const QString& folder, std::span<const TTab
         faults.push_back({0, photoColumn,
                           "\"" + photo.toStdString() + "\": a photo no row of the table names."});
     return faults;
+}
+
+std::string BlankTable(const QString& folder)
+{
+    std::vector<std::vector<std::string>> records{{kColumnNames.begin(), kColumnNames.end()}};
+    for (const QString& photo : PhotosIn(folder)) {
+        std::vector<std::string> row(kColumnNames.size());
+        row[size_t(TColumn::Photo)] = photo.toStdString();
+        records.push_back(std::move(row));
+    }
+    return WriteCsv(records);
 }

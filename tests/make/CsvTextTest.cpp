@@ -83,4 +83,20 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"Windows1251InsteadOfUtf8", "photo,name\r\na.jpg,\xCB\xF3\r\n", 2}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
+// A table written and read back is the same table, whatever its fields hold.
+TEST(CsvText, WrittenRecordsReadBackTheSame)
+{
+    const std::vector<std::vector<std::string>> records = {
+        {"photo", "name", "description"},
+        {"a;b.jpg", "Сад, \"весна\"", "one\r\ntwo\nthree"},
+        {"", "x", ""},
+    };
+    const auto read = ReadCsv(WriteCsv(records));
+    ASSERT_TRUE(std::holds_alternative<std::vector<TCsvRecord>>(read));
+    std::vector<std::vector<std::string>> fields;
+    for (const TCsvRecord& record : std::get<std::vector<TCsvRecord>>(read))
+        fields.push_back(record.Fields);
+    EXPECT_EQ(fields, records);
+}
+
 } // namespace

@@ -29,4 +29,18 @@ TEST(PhotoFolder, ARowsMissingPhotoAndAPhotoNoRowNamesAreTold)
                                   {0, "photo", "\"c.png\": a photo no row of the table names."}}));
 }
 
+// The table to fill in names every photo once, and reads back with only the photos filled.
+TEST(PhotoFolder, TheBlankTableHasARowForEveryPhoto)
+{
+    TestFiles::TContentFolder folder;
+    for (const char* file : {"b.webp", "a/c.jpeg", "notes.txt"})
+        TestFiles::Write(folder.filePath(QString::fromLatin1(file)), "x");
+    const TWorkTable table = ReadWorkTable(BlankTable(folder.path()));
+    ASSERT_EQ(table.Works.size(), 2u);
+    EXPECT_EQ(table.Works[0].Photo, "a/c.jpeg");
+    EXPECT_EQ(table.Works[1].Photo, "b.webp");
+    EXPECT_TRUE(MatchPhotos(folder.path(), table.Works).empty());
+    EXPECT_EQ(table.Faults.front(), (TTableFault{2, "name", "Empty; every work needs one."}));
+}
+
 } // namespace
