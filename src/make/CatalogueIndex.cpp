@@ -58,12 +58,11 @@ std::string IndexText(std::span<const TTableWork> works, const TCataloguePlan& p
 
 std::string WorkText(const TTableWork& work)
 {
-    QStringList lines{QString::fromStdString(work.Name)};
-    if (!work.Description.empty()) {
-        QString description = QString::fromStdString(work.Description);
-        lines << description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                     .replace(u'\r', u'\n')
-                     .split(u'\n');
-    }
+    if (work.Description.empty())
+        return work.Name + "\r\n";
+    QString description = QString::fromStdString(work.Description);
+    const QStringList lines = description.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                  .replace(u'\r', u'\n')
+                                  .split(u'\n');
     return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toStdString();
 }

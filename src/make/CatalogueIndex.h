@@ -26,5 +26,6 @@ TCataloguePlan PlanCatalogue(std::span<const TTableWork> works);
 // section, authors in their order and each one's works by number, as the viewer loads them.
 std::string IndexText(std::span<const TTableWork> works, const TCataloguePlan& plan);
 
-// The text a work's search reads (UTF-8, CR LF line ends): its name, then its description.
+// The text a work's search reads (UTF-8, CR LF after each line): its description, or its name
+// where it has none, since a work without text is a fault of the catalogue.
 std::string WorkText(const TTableWork& work);

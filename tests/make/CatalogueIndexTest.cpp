@@ -4,6 +4,7 @@
 #include "ContentProblems.h"
 #include "TestFiles.h"
 #include "Win1251.h"
+#include "WorkPage.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +48,26 @@ TEST(CatalogueIndex, TheViewerLoadsTheTablesWorksByTheirAuthorsAndTheCheckerPass
     EXPECT_EQ(moon.Temper, Win1251::FromUtf8("агрессивный"));
     EXPECT_EQ(moon.Color, Win1251::FromUtf8("золотой"));
     EXPECT_EQ(moon.Theme, Win1251::FromUtf8("узоры"));
-    EXPECT_EQ(*works[0].Text, (TStringList{Win1251::FromUtf8("Сад"), Win1251::FromUtf8("Весна"),
-                                           Win1251::FromUtf8("и лето")}));
+    EXPECT_EQ(*works[0].Text,
+              (TStringList{Win1251::FromUtf8("Весна"), Win1251::FromUtf8("и лето")}));
     EXPECT_EQ(*works[2].Text, TStringList{Win1251::FromUtf8("Волна")});
+}
+
+// A table's texts reach the work page as text: none of them adds markup.
+TEST(CatalogueIndex, TheWorkPageEscapesEveryValueOfTheTable)
+{
+    TTableWork work;
+    work.Name = "<script>alert(1)</script>";
+    work.Author = "Nika & \"Co\"";
+    work.Complexity = "высокая";
+    work.Description = "<img src=x onerror=alert(2)>\nline two";
+    const std::string page = WorkPageHtml(work);
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_EQ(page.find("<img src=x"), std::string::npos);
+    EXPECT_NE(page.find("<h1>&lt;script&gt;alert(1)&lt;/script&gt;</h1>"), std::string::npos);
+    EXPECT_NE(page.find("by Nika &amp; &quot;Co&quot;"), std::string::npos);
+    EXPECT_NE(page.find("<p>line two</p>"), std::string::npos);
+    EXPECT_NE(page.find("difficulty_small_3.jpg\">Complexity</td><td>hard"), std::string::npos);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ContentFolder.h"
 #include "HtmlText.h"
 #include "SampleCatalogue.h"
+#include "WorkPage.h"
 
 #include <array>
 
@@ -130,56 +131,11 @@ void WriteAbout(ContentFolder& folder)
     folder.WriteText(u"html\\about.htm", html.Finish());
 }
 
-std::string PropertyRow(std::string_view key, std::string_view value)
-{
-    return "<tr><td class=key>" + std::string(key) + "</td><td>" + std::string(value) +
-           "</td></tr>";
-}
-
-// A work page's complexity, with its icon and in the word the catalogue's cards use for it, for
-// the three the catalogue knows; any other as it stands.
-std::string ComplexityRow(std::string_view complicate)
-{
-    struct TLevel {
-        std::string_view Complicate;
-        std::string_view Word;
-    };
-    static constexpr std::array<TLevel, 3> kLevels = {
-        {{"низкая", "low"}, {"средняя", "medium"}, {"высокая", "hard"}}};
-    for (size_t level = 0; level < kLevels.size(); ++level) {
-        if (complicate == kLevels[level].Complicate)
-            return PropertyRow("<img src=\"img/difficulty_small_" + std::to_string(level + 1) +
-                                   ".jpg\">Complexity",
-                               kLevels[level].Word);
-    }
-    return PropertyRow("Complexity", complicate);
-}
-
 void WriteWorkPage(ContentFolder& folder, const TSampleAuthor& author, size_t index)
 {
-    const TSampleWork& work = author.Works[index];
-    HtmlText html(work.Name, "work");
-    html.Line("<h1>" + std::string(work.Name) + "</h1>")
-        .Line("<p class=author>by " + std::string(author.Name) + "</p>")
-        .Line("<table class=props>")
-        .Line(ComplexityRow(work.Complicate))
-        .Line(PropertyRow("<img src=\"img/time_small.jpg\">Time of work",
-                          std::to_string(work.Time) + " мин"))
-        .Line(PropertyRow("Colours", work.Color))
-        .Line(PropertyRow("Materials", work.Materials))
-        .Line(PropertyRow("Theme", work.Theme))
-        .Line(PropertyRow("Mood", work.Temper))
-        .Line("</table>")
-        .Line("<div class=text>");
-    const std::string text = SampleCatalogue::TextOf(work);
-    size_t start = 0;
-    for (size_t end = text.find("\r\n"); end != std::string::npos;
-         start = end + 2, end = text.find("\r\n", start))
-        html.Line("<p>" + text.substr(start, end - start) + "</p>");
-    html.Line("</div>");
     folder.WriteText(
         QString::fromStdString("html\\" + CatalogueWriter::StemOf(author, index) + ".htm"),
-        html.Finish());
+        WorkPageHtml(SampleCatalogue::TableWorkOf(author, author.Works[index])));
 }
 
 } // namespace

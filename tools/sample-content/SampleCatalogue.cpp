@@ -206,3 +206,21 @@ std::string TextOf(const TSampleWork& work)
 }
 
 } // namespace SampleCatalogue
+
+TTableWork SampleCatalogue::TableWorkOf(const TSampleAuthor& author, const TSampleWork& work)
+{
+    TTableWork row;
+    row.Name = work.Name;
+    row.Author = author.Name;
+    row.Complexity = work.Complicate;
+    row.Time = work.Time;
+    row.Colours = work.Color;
+    row.Theme = work.Theme;
+    row.Materials = work.Materials;
+    row.Mood = work.Temper;
+    std::string text = TextOf(work);
+    while (text.ends_with("\r\n"))
+        text.resize(text.size() - 2);
+    row.Description = std::move(text);
+    return row;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WorkTable.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -62,6 +64,10 @@ namespace SampleCatalogue {
 
 // The four authors in the viewer's load order, each with their works by running number.
 std::span<const TSampleAuthor> Authors();
+
+// A work as a catalogue's table gives it (no photo: the generator paints the pictures), its
+// description the text of TextOf.
+TTableWork TableWorkOf(const TSampleAuthor& author, const TSampleWork& work);
 
 // The lines of a work's text file (UTF-8), built from its data so every text names its
 // technique, motif, materials, colours and occasion for the search to find.
