@@ -61,7 +61,6 @@ public:
     TCsvReader(std::string_view text, char separator) : text_(text), separator_(separator) {}
 
     bool AtEnd() const { return pos_ >= text_.size(); }
-    int Line() const { return line_; }
 
     std::variant<TCsvRecord, TCsvFault> NextRecord()
     {
@@ -104,9 +103,8 @@ private:
         for (++pos_; pos_ < text_.size(); ++pos_) {
             const char c = text_[pos_];
             if (c != '"') {
-                if (c == '\n' && (pos_ == 0 || text_[pos_ - 1] != '\r'))
-                    ++line_;
-                else if (c == '\r')
+                // CR LF is one line end; the quote before the field is never the CR.
+                if (c == '\r' || (c == '\n' && text_[pos_ - 1] != '\r'))
                     ++line_;
                 field += c;
                 continue;
