@@ -2,6 +2,7 @@
 
 #include "CatalogueLoader.h"
 #include "ContentProblems.h"
+#include "TableExport.h"
 #include "TestFiles.h"
 #include "Win1251.h"
 #include "WorkPage.h"
@@ -10,25 +11,32 @@
 
 namespace {
 
+constexpr std::string_view kTable =
+    "photo;name;author;complexity;time;colours;theme;materials;mood;description\r\n"
+    "1.jpg;Сад;Салон Аврора;низкая;30;белый;цветы;лаки;нежный;\"Весна\nи лето\"\r\n"
+    "2.jpg;Волна;Nika;высокая;120;синий, белый;абстракция;фольга;спокойный;\r\n"
+    "3.jpg;Луна;Салон Аврора;средняя;45;золотой;узоры;глиттер, страз;агрессивный;Ночь\r\n";
+
+// Writes the catalogue velmora-make makes of the table's works (all but their pictures).
+void WriteCatalogue(const TestFiles::TContentFolder& folder, const std::vector<TTableWork>& works)
+{
+    const TCataloguePlan plan = PlanCatalogue(works);
+    TestFiles::Write(folder.filePath("velmora.ini"), Win1251::FromUtf8(IndexText(works, plan)));
+    for (size_t i = 0; i < works.size(); ++i)
+        TestFiles::Write(
+            folder.filePath(QString::fromStdString("html/" + plan.Stems[i] + ".htm.txt")),
+            Win1251::FromUtf8(WorkText(works[i])));
+}
+
 // What velmora-make writes for a table, the viewer reads back whole, and its checker passes.
 TEST(CatalogueIndex, TheViewerLoadsTheTablesWorksByTheirAuthorsAndTheCheckerPassesThem)
 {
-    const TWorkTable table = ReadWorkTable(
-        "photo;name;author;complexity;time;colours;theme;materials;mood;description\r\n"
-        "1.jpg;Сад;Салон Аврора;низкая;30;белый;цветы;лаки;нежный;\"Весна\nи лето\"\r\n"
-        "2.jpg;Волна;Nika;высокая;120;синий, белый;абстракция;фольга;спокойный;\r\n"
-        "3.jpg;Луна;Салон Аврора;средняя;45;золотой;узоры;глиттер, страз;агрессивный;Ночь\r\n");
+    const TWorkTable table = ReadWorkTable(kTable);
     ASSERT_TRUE(table.Faults.empty()) << table.Faults[0].What;
-    const TCataloguePlan plan = PlanCatalogue(table.Works);
-    EXPECT_EQ(plan.Stems, (std::vector<std::string>{"author1-1", "author2-1", "author1-2"}));
-
+    EXPECT_EQ(PlanCatalogue(table.Works).Stems,
+              (std::vector<std::string>{"author1-1", "author2-1", "author1-2"}));
     TestFiles::TContentFolder folder;
-    TestFiles::Write(folder.filePath("velmora.ini"),
-                     Win1251::FromUtf8(IndexText(table.Works, plan)));
-    for (size_t i = 0; i < table.Works.size(); ++i)
-        TestFiles::Write(
-            folder.filePath(QString::fromStdString("html/" + plan.Stems[i] + ".htm.txt")),
-            Win1251::FromUtf8(WorkText(table.Works[i])));
+    WriteCatalogue(folder, table.Works);
     ContentProblems::StartRecording();
     TVelmoraDataArray works;
     LoadCatalogue(folder.path(), works);
@@ -51,6 +59,22 @@ TEST(CatalogueIndex, TheViewerLoadsTheTablesWorksByTheirAuthorsAndTheCheckerPass
     EXPECT_EQ(*works[0].Text,
               (TStringList{Win1251::FromUtf8("Весна"), Win1251::FromUtf8("и лето")}));
     EXPECT_EQ(*works[2].Text, TStringList{Win1251::FromUtf8("Волна")});
+}
+
+// A catalogue's table, exported and made again, is the same catalogue.
+TEST(CatalogueIndex, AnExportedTableMakesTheSameCatalogue)
+{
+    TestFiles::TContentFolder first;
+    WriteCatalogue(first, ReadWorkTable(kTable).Works);
+    const TWorkTable exported = ReadWorkTable(ExportTable(first.path()));
+    ASSERT_TRUE(exported.Faults.empty()) << exported.Faults[0].What;
+    TestFiles::TContentFolder second;
+    WriteCatalogue(second, exported.Works);
+    for (const char* file : {"velmora.ini", "html/author1-1.htm.txt", "html/author2-1.htm.txt"})
+        EXPECT_EQ(TestFiles::Read(second.filePath(QString::fromLatin1(file))),
+                  TestFiles::Read(first.filePath(QString::fromLatin1(file))))
+            << file;
+    EXPECT_EQ(exported.Works[0].Photo, "author1-1.jpg");
 }
 
 // A table's texts reach the work page as text: none of them adds markup.
