@@ -110,8 +110,10 @@ TEST_P(PageScrolling, OneWheelTurnMakesOneStepAndTheThumbFollows)
     Settle(info_->Browser());
     const TPageScroll after = ScrollOf(info_->Browser());
     EXPECT_EQ(after.Position, test.barVisible ? line : 0);
+    // The thumb follows when the engine reports the page's new place, after the script's answer.
     if (test.barVisible) {
-        EXPECT_EQ(info_->ScrollBar().GetPosition(), line);
+        EXPECT_TRUE(WaitFor([&] { return info_->ScrollBar().GetPosition() == line; }, 5000))
+            << "the thumb stays at " << info_->ScrollBar().GetPosition();
     }
 
     SendWheel(120);
@@ -142,7 +144,8 @@ TEST_F(InformationWindowTest, HomeAndEndJumpAndTheThumbGoesWithThem)
     SendKey(Qt::Key_Home);
     Settle(info_->Browser());
     EXPECT_EQ(ScrollOf(info_->Browser()).Position, 0);
-    EXPECT_EQ(info_->ScrollBar().GetPosition(), 0);
+    EXPECT_TRUE(WaitFor([&] { return info_->ScrollBar().GetPosition() == 0; }, 5000))
+        << "the thumb goes back with it";
 }
 
 // The page scrolls by itself as the focus moves through its links, or as its script says.
