@@ -1,5 +1,12 @@
 #include "HtmlText.h"
 
+#include <QString>
+
+std::string HtmlEscaped(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped().toStdString();
+}
+
 HtmlText::HtmlText(std::string_view title, std::string_view bodyClass)
 {
     Line("<HTML>");

@@ -10,14 +10,10 @@
 
 namespace {
 
-std::string Escaped(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped().toStdString();
-}
-
 std::string PropertyRow(std::string_view key, std::string_view value)
 {
-    return "<tr><td class=key>" + std::string(key) + "</td><td>" + Escaped(value) + "</td></tr>";
+    return "<tr><td class=key>" + std::string(key) + "</td><td>" + HtmlEscaped(value) +
+           "</td></tr>";
 }
 
 // The complexity with its icon and in the word the catalogue's cards use for it, for the three
@@ -43,9 +39,9 @@ std::string ComplexityRow(std::string_view complexity)
 
 std::string WorkPageHtml(const TTableWork& work)
 {
-    HtmlText html(Escaped(work.Name), "work");
-    html.Line("<h1>" + Escaped(work.Name) + "</h1>")
-        .Line("<p class=author>by " + Escaped(work.Author) + "</p>")
+    HtmlText html(HtmlEscaped(work.Name), "work");
+    html.Line("<h1>" + HtmlEscaped(work.Name) + "</h1>")
+        .Line("<p class=author>by " + HtmlEscaped(work.Author) + "</p>")
         .Line("<table class=props>")
         .Line(ComplexityRow(work.Complexity))
         .Line(PropertyRow("<img src=\"img/time_small.jpg\">Time of work",
@@ -58,7 +54,7 @@ std::string WorkPageHtml(const TTableWork& work)
         .Line("<div class=text>");
     for (const QString& line :
          QString::fromStdString(WorkText(work)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        html.Line("<p>" + Escaped(line.toStdString()) + "</p>");
+        html.Line("<p>" + HtmlEscaped(line.toStdString()) + "</p>");
     html.Line("</div>");
     return html.Finish();
 }

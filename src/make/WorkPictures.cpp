@@ -26,13 +26,21 @@ QSize UprightSize(const VImage& photo)
     return TurnsAQuarter(photo) ? stored.transposed() : stored;
 }
 
+// The largest size the picture is written at.
+QSize LargestSize(const TWorkPictureSize& picture)
+{
+    return picture.Doubles ? picture.Size * kDoubleScale : picture.Size;
+}
+
 // The size the photo is read at: the least that still fills every picture.
 QSize ReadSize(QSize upright)
 {
     double scale = 0;
-    for (const TWorkPictureSize& picture : kWorkPictureSizes)
-        scale = std::max({scale, double(picture.Size.width()) / upright.width(),
-                          double(picture.Size.height()) / upright.height()});
+    for (const TWorkPictureSize& picture : kWorkPictureSizes) {
+        const QSize largest = LargestSize(picture);
+        scale = std::max({scale, double(largest.width()) / upright.width(),
+                          double(largest.height()) / upright.height()});
+    }
     scale = std::min(scale, 1.0);
     return {int(std::ceil(upright.width() * scale)), int(std::ceil(upright.height() * scale))};
 }
@@ -50,20 +58,44 @@ VImage ReadUpright(const QString& photo)
     return VImage::thumbnail(path.constData(), size.width(), options).copy_memory();
 }
 
-void WritePicture(const VImage& upright, const TWorkPictureSize& picture, const QString& path)
+void WritePicture(const VImage& upright, QSize size, const QString& path)
 {
     upright
-        .thumbnail_image(picture.Size.width(), VImage::option()
-                                                   ->set("height", picture.Size.height())
-                                                   ->set("crop", VIPS_INTERESTING_CENTRE))
+        .thumbnail_image(
+            size.width(),
+            VImage::option()->set("height", size.height())->set("crop", VIPS_INTERESTING_CENTRE))
         .jpegsave(path.toLocal8Bit().constData(),
                   VImage::option()->set("Q", kJpegQuality)->set("strip", true));
+}
+
+// A picture at twice the size only from a photo that has the pixels: a photo stretched would
+// be no sharper.
+bool HasPixelsFor(const VImage& upright, QSize size)
+{
+    return upright.width() >= size.width() && upright.height() >= size.height();
+}
+
+void WritePictures(const VImage& upright, const TWorkPictureSize& picture, const QString& stemPath)
+{
+    WritePicture(upright, picture.Size, stemPath + QStringLiteral(".jpg"));
+    const QSize doubled = picture.Size * kDoubleScale;
+    if (picture.Doubles && HasPixelsFor(upright, doubled))
+        WritePicture(upright, doubled, stemPath + QStringLiteral("@2x.jpg"));
 }
 
 // The library starts once, on the first photo, whichever thread reads it.
 bool ImageLibraryStarted()
 {
-    static const bool started = VIPS_INIT("velmora-make") == 0;
+    static const bool started = [] {
+        if (VIPS_INIT("velmora-make") != 0)
+            return false;
+        // Photos are made one to a thread, as many at once as there are cores: the library's
+        // own threads would only contend with them.
+        vips_concurrency_set(1);
+        // Each photo is read once, so a cache would only hold memory.
+        vips_cache_set_max(0);
+        return true;
+    }();
     return started;
 }
 
@@ -77,10 +109,10 @@ std::optional<std::string> WriteWorkPictures(const QString& photo, const QString
     try {
         const VImage upright = ReadUpright(photo);
         for (const TWorkPictureSize& picture : kWorkPictureSizes)
-            WritePicture(upright, picture,
-                         QStringLiteral("%1/%2/%3.jpg")
-                             .arg(folder, QLatin1StringView(picture.Folder),
-                                  QString::fromUtf8(stem.data(), qsizetype(stem.size()))));
+            WritePictures(upright, picture,
+                          QStringLiteral("%1/%2/%3")
+                              .arg(folder, QLatin1StringView(picture.Folder),
+                                   QString::fromUtf8(stem.data(), qsizetype(stem.size()))));
         return std::nullopt;
     } catch (const vips::VError& error) {
         return QString::fromUtf8(error.what()).trimmed().toStdString();

@@ -12,12 +12,11 @@ namespace {
 
 using vips::VImage;
 
-// A photo as it stands upright: red above, blue below, a cold green where a phone's wide gamut
-// would show it.
-VImage UprightPhoto()
+// A photo as it stands upright: red above, blue below.
+VImage UprightPhoto(int width = 400, int height = 300)
 {
-    const VImage rows = VImage::xyz(400, 300)[1];
-    return (rows < 150)
+    const VImage rows = VImage::xyz(width, height)[1];
+    return (rows < height / 2)
         .ifthenelse(std::vector<double>{255, 0, 0}, std::vector<double>{0, 0, 255})
         .cast(VIPS_FORMAT_UCHAR)
         .copy(VImage::option()->set("interpretation", VIPS_INTERPRETATION_sRGB));
@@ -81,6 +80,30 @@ INSTANTIATE_TEST_SUITE_P(
                     PhotoCase{"JpegTurnedLeft", "p.jpg", 8}, PhotoCase{"Png", "p.png", 1},
                     PhotoCase{"WebP", "p.webp", 1}, PhotoCase{"Heic", "p.heic", 1}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(PhotoPictures, WindowsPicturesAreDoubledOnlyFromAPhotoWithThePixels)
+{
+    struct {
+        const char* name;
+        int width;
+        int height;
+        bool doubled;
+    } const rows[] = {{"PhoneSizedPhoto", 1200, 900, true}, {"SmallPhoto", 400, 300, false}};
+    for (const auto& row : rows) {
+        const QString photo = dir_.filePath(QStringLiteral("p.png"));
+        UprightPhoto(row.width, row.height).write_to_file(photo.toLocal8Bit().constData());
+        ASSERT_FALSE(WriteWorkPictures(photo, dir_.path(), row.name));
+        for (const TWorkPictureSize& size : kWorkPictureSizes) {
+            const QString doubled = dir_.filePath(
+                QStringLiteral("%1/%2@2x.jpg")
+                    .arg(QLatin1StringView(size.Folder), QLatin1StringView(row.name)));
+            const QSize noPicture(0, 0);
+            EXPECT_EQ(QImage(doubled).size(),
+                      row.doubled && size.Doubles ? size.Size * kDoubleScale : noPicture)
+                << row.name << ' ' << size.Folder;
+        }
+    }
+}
 
 TEST_F(PhotoPictures, ColoursComeFromThePhotosProfileIntoSrgb)
 {

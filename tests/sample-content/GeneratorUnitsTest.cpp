@@ -122,7 +122,7 @@ TEST(ContentFolderTest, FailedWritesAreReported)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     blocked.WriteText(u"html\\page.htm", "x");
-    blocked.WriteJpeg(u"a.jpg", QImage(4, 4, QImage::Format_RGB32));
+    JpegWriter::WriteInto(blocked, u"a.jpg", QImage(4, 4, QImage::Format_RGB32));
     EXPECT_EQ(blocked.Failures(), QStringLiteral("html\\page.htm\na.jpg\n"));
 }
 

@@ -1,5 +1,9 @@
 #include "JpegWriter.h"
 
+#include "ContentFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -59,6 +63,18 @@ bool Write(const QImage& image, const QString& path)
         return false;
     file.write(Encode(image));
     return file.commit();
+}
+
+void WriteInto(ContentFolder& folder, QStringView relative, const QImage& image)
+{
+    // A picture drawn at twice the scale goes beside its ordinary one, as "name@2x.jpg".
+    QString name = relative.toString();
+    if (image.devicePixelRatio() > 1)
+        name.insert(name.lastIndexOf(u'.'), QStringLiteral("@2x"));
+    const QString path = folder.PathOf(name);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!Write(image, path))
+        folder.Fail(name);
 }
 
 } // namespace JpegWriter

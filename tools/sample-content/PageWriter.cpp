@@ -1,5 +1,6 @@
 #include "PageWriter.h"
 
+#include "AboutPage.h"
 #include "CatalogueWriter.h"
 #include "ContentFolder.h"
 #include "HtmlText.h"
@@ -7,6 +8,7 @@
 #include "WorkPage.h"
 
 #include <array>
+#include <vector>
 
 namespace PageWriter {
 namespace {
@@ -91,44 +93,14 @@ void WriteSimplePages(ContentFolder& folder)
     }
 }
 
-size_t WorkCount()
-{
-    size_t count = 0;
-    for (const TSampleAuthor& author : SampleCatalogue::Authors())
-        count += author.Works.size();
-    return count;
-}
-
 void WriteAbout(ContentFolder& folder)
 {
-    HtmlText html("About Velmora", "about");
-    html.Line("<h1>Velmora</h1>")
-        .Line("<p class=author>a catalogue of nail art</p>")
-        .Line("<p>Velmora gathers " + std::to_string(WorkCount()) +
-              " manicure designs by four artists. Every work has its own page with a "
-              "description, its pictures, the time it takes and how demanding it is.</p>")
-        .Line("<h2>The artists</h2>")
-        .Line("<ul class=artists>");
-    for (const TSampleAuthor& author : SampleCatalogue::Authors()) {
-        html.Line("<li><b>" + std::string(author.Name) + "</b> &mdash; " +
-                  std::string(author.Speciality) + " (" + std::to_string(author.Works.size()) +
-                  " works)</li>");
-    }
-    html.Line("</ul>")
-        .Line("<h2>Finding a design</h2>")
-        .Line("<p>The seven cards of the main window open the <a href=\"<<0\">catalogue</a>: all "
-              "designs, or the works of one complexity, time, colour, theme, material or mood. "
-              "Switch filters on in the panel and press <b>Show</b>; the choice is kept for "
-              "the next visit.</p>")
-        .Line("<p>The search window looks through the descriptions of all works. Each search "
-              "joins the history beside the results, where an entry such as "
-              "<a href=\">>0\">this one</a> runs it again.</p>")
-        .Line("<p>Right-click a page to save, print or copy it.</p>")
-        .Line("<h2>Further reading</h2>")
-        .Line("<p>The history of the craft: <a href=\"https://en.wikipedia.org/wiki/Nail_art\" "
-              "target=\"_blank\">nail art</a> (opens in your web browser).</p>")
-        .Line("<p class=note>All pictures of this catalogue were drawn for it.</p>");
-    folder.WriteText(u"html\\about.htm", html.Finish());
+    std::vector<TAboutAuthor> authors;
+    for (const TSampleAuthor& author : SampleCatalogue::Authors())
+        authors.push_back(
+            {std::string(author.Name), std::string(author.Speciality), author.Works.size()});
+    folder.WriteText(u"html\\about.htm",
+                     AboutPageHtml(authors, "All pictures of this catalogue were drawn for it."));
 }
 
 void WriteWorkPage(ContentFolder& folder, const TSampleAuthor& author, size_t index)

@@ -305,14 +305,6 @@ const std::array<TScrollLayout, 3> kScrolls = {{
 
 } // namespace
 
-std::vector<size_t> FilterGroupSizes()
-{
-    std::vector<size_t> sizes;
-    for (const TFilterGroupLayout& group : kFilterGroups)
-        sizes.push_back(group.Labels.size());
-    return sizes;
-}
-
 std::span<const TButtonLayout> Buttons()
 {
     static const std::vector<TButtonLayout> buttons = BuildButtons();

@@ -119,8 +119,6 @@ inline constexpr QRect kSplashTrack{
 inline constexpr int kHeaderHeight = 40;
 
 std::span<const TButtonLayout> Buttons();
-// How many switches each filter group of the catalogue has, groups 1 to 6.
-std::vector<size_t> FilterGroupSizes();
 std::span<const TSignLayout> Signs();
 std::span<const TScrollLayout> Scrolls();
 

@@ -6,6 +6,7 @@
 #include "DecorPainter.h"
 #include "FramePainter.h"
 #include "IniText.h"
+#include "JpegWriter.h"
 #include "MainWindowPainter.h"
 #include "SkinLayout.h"
 #include "SkinNames.h"
@@ -78,8 +79,8 @@ void WriteButtons(ContentFolder& folder, const std::map<TSurface, QImage>& surfa
         const QImage& surface = surfaces.at(button.Surface);
         const QImage underlay = Canvas::Part(surface, button.Bounds);
         for (size_t state = 0; state < SkinLayout::kStateKeys.size(); ++state)
-            folder.WriteJpeg(Relative(SkinLayout::PicturePath(button.Section, state)),
-                             ButtonPainter::Paint(button, state, underlay));
+            JpegWriter::WriteInto(folder, Relative(SkinLayout::PicturePath(button.Section, state)),
+                                  ButtonPainter::Paint(button, state, underlay));
         AddButtonSection(ini, button.Section, button.Bounds, button.Title);
     }
 }
@@ -89,8 +90,9 @@ void WriteSigns(ContentFolder& folder, const QImage& main, IniText& ini)
     MainWindowPainter::TSignScene scene(main);
     for (const TSignLayout& sign : SkinLayout::Signs()) {
         for (size_t state = 0; state < SkinLayout::kStateKeys.size(); ++state)
-            folder.WriteJpeg(Relative(SkinLayout::PicturePath(sign.Shape.Section, state)),
-                             scene.Picture(sign, state));
+            JpegWriter::WriteInto(folder,
+                                  Relative(SkinLayout::PicturePath(sign.Shape.Section, state)),
+                                  scene.Picture(sign, state));
         scene.Settle(sign);
         AddButtonSection(ini, sign.Shape.Section, SkinLayout::BoundsOf(sign), sign.Title);
     }
@@ -109,8 +111,8 @@ void WriteScrolls(ContentFolder& folder)
         ini.Key("bnd_y", scroll.Bounds.y());
         ini.Key("bnd_w", scroll.Bounds.width());
         ini.Key("bnd_h", scroll.Bounds.height());
-        folder.WriteJpeg(Relative(SkinLayout::TrackPath(scroll.Section)),
-                         DecorPainter::Track(scroll.Bounds.size()));
+        JpegWriter::WriteInto(folder, Relative(SkinLayout::TrackPath(scroll.Section)),
+                              DecorPainter::Track(scroll.Bounds.size()));
     }
     folder.WriteText(u"scrolls.ini", ini.Utf8());
 }
@@ -118,32 +120,36 @@ void WriteScrolls(ContentFolder& folder)
 void WriteDecor(ContentFolder& folder, const QImage& searchFrame)
 {
     const QImage splash = DecorPainter::SplashBackground();
-    folder.WriteJpeg(SkinNames::kSplashBackground, splash);
-    folder.WriteJpeg(SkinNames::kSplashBar, DecorPainter::SplashBar(splash));
-    folder.WriteJpeg(SkinNames::kCloseQuestion,
-                     DecorPainter::Question(QStringLiteral("Leave Velmora?"),
-                                            QStringLiteral("The catalogue closes. Your filters "
-                                                           "are kept for the next visit.")));
-    folder.WriteJpeg(SkinNames::kLinkQuestion,
-                     DecorPainter::Question(
-                         QStringLiteral("Open this link in your web browser?"),
-                         QStringLiteral("It leaves the catalogue and opens outside Velmora.")));
-    folder.WriteJpeg(SkinNames::kContextBackground, DecorPainter::ContextBackground());
-    folder.WriteJpeg(SkinNames::kFilterPanel, DecorPainter::FilterPanel());
+    JpegWriter::WriteInto(folder, SkinNames::kSplashBackground, splash);
+    JpegWriter::WriteInto(folder, SkinNames::kSplashBar, DecorPainter::SplashBar(splash));
+    JpegWriter::WriteInto(
+        folder, SkinNames::kCloseQuestion,
+        DecorPainter::Question(QStringLiteral("Leave Velmora?"),
+                               QStringLiteral("The catalogue closes. Your filters "
+                                              "are kept for the next visit.")));
+    JpegWriter::WriteInto(
+        folder, SkinNames::kLinkQuestion,
+        DecorPainter::Question(
+            QStringLiteral("Open this link in your web browser?"),
+            QStringLiteral("It leaves the catalogue and opens outside Velmora.")));
+    JpegWriter::WriteInto(folder, SkinNames::kContextBackground, DecorPainter::ContextBackground());
+    JpegWriter::WriteInto(folder, SkinNames::kFilterPanel, DecorPainter::FilterPanel());
     const QImage band = Canvas::Part(
         searchFrame, QRect(WindowLayout::kSearchHeadingPlace, SkinLayout::kSearchHeadingSize));
-    folder.WriteJpeg(SkinNames::kCardsHeading,
-                     DecorPainter::SearchHeading(band, QStringLiteral("Search \u00B7 pictures")));
-    folder.WriteJpeg(SkinNames::kTextHeading,
-                     DecorPainter::SearchHeading(band, QStringLiteral("Search \u00B7 list")));
-    folder.WriteJpeg(u"design\\windows\\childs\\images\\bg_s.jpg",
-                     DecorPainter::ResultPageBackground());
-    folder.WriteJpeg(u"design\\windows\\childs\\images\\bg_sh.jpg",
-                     DecorPainter::HistoryPageBackground());
+    JpegWriter::WriteInto(
+        folder, SkinNames::kCardsHeading,
+        DecorPainter::SearchHeading(band, QStringLiteral("Search \u00B7 pictures")));
+    JpegWriter::WriteInto(folder, SkinNames::kTextHeading,
+                          DecorPainter::SearchHeading(band, QStringLiteral("Search \u00B7 list")));
+    JpegWriter::WriteInto(folder, u"design\\windows\\childs\\images\\bg_s.jpg",
+                          DecorPainter::ResultPageBackground());
+    JpegWriter::WriteInto(folder, u"design\\windows\\childs\\images\\bg_sh.jpg",
+                          DecorPainter::HistoryPageBackground());
     for (int level = 1; level <= 3; ++level)
-        folder.WriteJpeg(QStringLiteral("html\\img\\difficulty_small_%1.jpg").arg(level),
-                         DecorPainter::ComplexityIcon(level));
-    folder.WriteJpeg(u"html\\img\\time_small.jpg", DecorPainter::TimeIcon());
+        JpegWriter::WriteInto(folder,
+                              QStringLiteral("html\\img\\difficulty_small_%1.jpg").arg(level),
+                              DecorPainter::ComplexityIcon(level));
+    JpegWriter::WriteInto(folder, u"html\\img\\time_small.jpg", DecorPainter::TimeIcon());
 }
 
 } // namespace
@@ -153,10 +159,10 @@ void Write(ContentFolder& folder)
     std::map<TFrame, QImage> frames;
     for (const TFramePicture& picture : kFramePictures) {
         frames[picture.Frame] = FramePainter::Paint(picture.Frame);
-        folder.WriteJpeg(picture.Path, frames[picture.Frame]);
+        JpegWriter::WriteInto(folder, picture.Path, frames[picture.Frame]);
     }
     const QImage main = MainWindowPainter::PaintBackground();
-    folder.WriteJpeg(SkinNames::kMainBackground, main);
+    JpegWriter::WriteInto(folder, SkinNames::kMainBackground, main);
 
     IniText buttons;
     WriteButtons(folder, Surfaces(frames, main), buttons);

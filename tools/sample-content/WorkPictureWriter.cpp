@@ -2,6 +2,7 @@
 
 #include "CatalogueWriter.h"
 #include "ContentFolder.h"
+#include "JpegWriter.h"
 #include "NailPainter.h"
 #include "SeededRandom.h"
 #include "WorkPictures.h"
@@ -28,10 +29,11 @@ void Write(ContentFolder& folder)
             const std::string stem = CatalogueWriter::StemOf(author, i);
             const uint64_t seed = SeededRandom::SeedOf(stem);
             for (size_t size = 0; size < kLayouts.size(); ++size) {
-                folder.WriteJpeg(QStringLiteral("%1/%2.jpg")
-                                     .arg(QLatin1StringView(kWorkPictureSizes[size].Folder),
-                                          QString::fromStdString(stem)),
-                                 NailPainter::Paint(author.Works[i], kLayouts[size], seed));
+                JpegWriter::WriteInto(folder,
+                                      QStringLiteral("%1/%2.jpg")
+                                          .arg(QLatin1StringView(kWorkPictureSizes[size].Folder),
+                                               QString::fromStdString(stem)),
+                                      NailPainter::Paint(author.Works[i], kLayouts[size], seed));
             }
         }
     }

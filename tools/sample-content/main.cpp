@@ -1,7 +1,7 @@
 #include "ContentFolder.h"
 #include "ContentGenerator.h"
+#include "DefaultSettings.h"
 #include "IconPainter.h"
-#include "SettingsWriter.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -17,7 +17,7 @@ int WriteShippedSettings(const QString& file)
 {
     const QFileInfo info(file);
     ContentFolder folder(info.path());
-    folder.WriteText(info.fileName(), SettingsWriter::Defaults());
+    folder.WriteText(info.fileName(), DefaultSettingsText());
     return folder.Failures().isEmpty() ? 0 : 1;
 }
 

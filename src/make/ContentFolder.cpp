@@ -1,7 +1,6 @@
 #include "ContentFolder.h"
 
 #include "ContentPath.h"
-#include "JpegWriter.h"
 #include "Win1251.h"
 
 #include <QDir>
@@ -38,18 +37,6 @@ void ContentFolder::WriteBytes(QStringView relative, std::string_view bytes)
 void ContentFolder::WriteText(QStringView relative, std::string_view utf8)
 {
     WriteBytes(relative, Win1251::FromUtf8(utf8));
-}
-
-void ContentFolder::WriteJpeg(QStringView relative, const QImage& image)
-{
-    // A picture drawn at twice the scale goes beside its ordinary one, as "name@2x.jpg".
-    QString name = relative.toString();
-    if (image.devicePixelRatio() > 1)
-        name.insert(name.lastIndexOf(u'.'), QStringLiteral("@2x"));
-    const QString path = PathOf(name);
-    QDir().mkpath(QFileInfo(path).path());
-    if (!JpegWriter::Write(image, path))
-        Fail(name);
 }
 
 void ContentFolder::Fail(QStringView relative)
