@@ -20,8 +20,9 @@ const QStringList kPhotoPatterns = {
 std::set<QString> PhotosIn(const QString& folder)
 {
     std::set<QString> photos;
-    const QDir root(folder);
-    QDirIterator files(folder, kPhotoPatterns, QDir::Files | QDir::Readable,
+    // Absolute, as a relative folder would give each photo's path relative to nothing.
+    const QDir root(QFileInfo(folder).absoluteFilePath());
+    QDirIterator files(root.path(), kPhotoPatterns, QDir::Files | QDir::Readable,
                        QDirIterator::Subdirectories);
     while (files.hasNext())
         photos.insert(root.relativeFilePath(files.next()));
@@ -35,16 +36,21 @@ QString RelativePath(const std::string& photo)
 
 } // namespace
 
+QString PhotoPath(const QString& folder, const TTableWork& work)
+{
+    return QDir(folder).filePath(RelativePath(work.Photo));
+}
+
 std::vector<TTableFault> MatchPhotos(const QString& folder, std::span<const TTableWork> works)
 {
     const std::string photoColumn(kColumnNames[size_t(TColumn::Photo)]);
     std::set<QString> unnamed = PhotosIn(folder);
     std::vector<TTableFault> faults;
     for (const TTableWork& work : works) {
-        const QString photo = RelativePath(work.Photo);
         if (work.Photo.empty())
             continue;
-        if (unnamed.erase(photo) == 0 && !QFileInfo(QDir(folder).filePath(photo)).isFile())
+        if (unnamed.erase(RelativePath(work.Photo)) == 0 &&
+            !QFileInfo(PhotoPath(folder, work)).isFile())
             faults.push_back({work.Line, photoColumn, "No such photo in the folder."});
     }
     for (const QString& photo : unnamed)

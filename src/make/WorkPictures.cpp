@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vips/vips8>
 
 namespace {
@@ -101,6 +102,16 @@ bool ImageLibraryStarted()
 
 } // namespace
 
+std::string PictureRecipe()
+{
+    std::string recipe = "libvips " + std::string(vips_version_string()) + ", quality " +
+                         std::to_string(kJpegQuality);
+    for (const TWorkPictureSize& picture : kWorkPictureSizes)
+        recipe += ", " + std::string(picture.Folder) + ' ' + std::to_string(picture.Size.width()) +
+                  'x' + std::to_string(picture.Size.height()) + (picture.Doubles ? " @2x" : "");
+    return recipe;
+}
+
 std::optional<std::string> WriteWorkPictures(const QString& photo, const QString& folder,
                                              std::string_view stem)
 {
@@ -115,6 +126,11 @@ std::optional<std::string> WriteWorkPictures(const QString& photo, const QString
                                    QString::fromUtf8(stem.data(), qsizetype(stem.size()))));
         return std::nullopt;
     } catch (const vips::VError& error) {
+        // The library gathers its errors in one buffer for every thread: emptied after each,
+        // one photo's fault does not repeat in the next one's.
+        static std::mutex errorLock;
+        const std::lock_guard lock(errorLock);
+        vips_error_clear();
         return QString::fromUtf8(error.what()).trimmed().toStdString();
     }
 }

@@ -33,3 +33,7 @@ inline constexpr int kDoubleScale = 2;
 // What went wrong, in words, when the photo cannot be read or a picture written.
 std::optional<std::string> WriteWorkPictures(const QString& photo, const QString& folder,
                                              std::string_view stem);
+
+// How pictures are made, in words: the library's version, the sizes and the quality. Pictures
+// made the same way from the same photo are the same bytes.
+std::string PictureRecipe();
