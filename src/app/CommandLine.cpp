@@ -36,9 +36,8 @@ TCommandLine ReadCommandLine(int argc, const char* const argv[])
             continue;
         else if (argument == kCheckOption)
             line.Mode = TRunMode::Check;
-        else if (line.Mode == TRunMode::Check && line.CheckFolder.isEmpty() &&
-                 !argument.starts_with('-'))
-            line.CheckFolder = QString::fromLocal8Bit(argv[i]);
+        else if (line.Folder.isEmpty() && !argument.starts_with('-'))
+            line.Folder = QString::fromLocal8Bit(argv[i]);
         else {
             line.Mode = TRunMode::Refused;
             line.Refused = QString::fromLocal8Bit(argv[i]);
@@ -50,12 +49,12 @@ TCommandLine ReadCommandLine(int argc, const char* const argv[])
 QString UsageText()
 {
     return QStringLiteral(
-        "Usage: velmora [--verbose]\n"
+        "Usage: velmora [FOLDER] [--verbose]\n"
         "       velmora --check [FOLDER] [--verbose]\n"
         "\n"
-        "Shows the catalogue of manicure designs beside the program, or checks a catalogue's\n"
-        "folder (the one beside the program unless FOLDER is given) and says what is wrong in\n"
-        "it, without showing a window.\n"
+        "Shows the catalogue of manicure designs in FOLDER, or beside the program when none is\n"
+        "given, such as one velmora-make made; or checks a catalogue's folder and says what is\n"
+        "wrong in it, without showing a window.\n"
         "\n"
         "  --check      check the content folder and exit: 0 when it is sound\n"
         "  --verbose    write the program's diagnostics to the terminal\n"

@@ -6,7 +6,7 @@
 #include <QString>
 
 // What a start of the program was asked to do:
-//   velmora [--verbose]                  the viewer
+//   velmora [FOLDER] [--verbose]         the viewer, of FOLDER or the executable's content
 //   velmora --check [FOLDER] [--verbose] the content check, of FOLDER or the executable's
 //   velmora --help | --version           what the program is and takes
 // --verbose may stand anywhere; any other argument is refused.
@@ -20,8 +20,8 @@ enum TExitStatus { kExitDone = 0, kExitNoDisplay = 1, kExitUsage = 2 };
 
 struct TCommandLine {
     TRunMode Mode = TRunMode::Viewer;
-    QString CheckFolder; // empty: the folder beside the executable
-    QString Refused;     // the argument no mode takes
+    QString Folder;  // the content shown or checked; empty: the folder beside the executable
+    QString Refused; // the argument no mode takes
     TDiagnostics Diagnostics = TDiagnostics::Quiet;
     TSplashPace SplashPace = TSplashPace::Whole;
 };

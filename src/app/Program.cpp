@@ -42,10 +42,9 @@ void TidyContentFolder()
 
 } // namespace
 
-QString ChooseContentFolder()
+QString ChooseContentFolder(const QString& folder)
 {
-    const UserContentFolder::TChoice choice =
-        UserContentFolder::Choose(ContentPath::ExecutableDir(), WrittenFiles());
+    const UserContentFolder::TChoice choice = UserContentFolder::Choose(folder, WrittenFiles());
     ContentPath::UseContentDir(choice.Folder);
     return choice.Problem;
 }

@@ -14,10 +14,10 @@ class TfChContext;
 class TfChMessage;
 class TfMain;
 
-// Where this user's viewer reads and writes: the content folder, or the user's own folder when
-// the content folder cannot be written. Chosen before the first window; what the user should
-// hear about their folder, or nothing. What a killed viewer left there goes during the splash.
-QString ChooseContentFolder();
+// Where this user's viewer reads and writes: the content folder given, or the user's own folder
+// when it cannot be written. Chosen before the first window; what the user should hear about
+// their folder, or nothing. What a killed viewer left there goes during the splash.
+QString ChooseContentFolder(const QString& folder);
 
 // Every window of the program, created in the start-up order and wired, each set in its
 // program-wide reference; they go, and their references are cleared, in the reverse order.

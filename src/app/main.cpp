@@ -8,6 +8,7 @@
 #include "Program.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -37,6 +38,13 @@ std::optional<int> Told(const TCommandLine& line)
     return std::nullopt;
 }
 
+// The folder the command line names, else the one beside the executable (known once the
+// application object is made).
+QString ContentFolder(const TCommandLine& line)
+{
+    return line.Folder.isEmpty() ? ContentPath::ExecutableDir() : line.Folder;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -49,8 +57,12 @@ int main(int argc, char* argv[])
         // The check reads the content as the windows would, and needs no display.
         const QCoreApplication app(argc, argv);
         QTextStream out(stdout);
-        return CheckContent(
-            line.CheckFolder.isEmpty() ? ContentPath::ExecutableDir() : line.CheckFolder, out);
+        return CheckContent(ContentFolder(line), out);
+    }
+    if (!line.Folder.isEmpty() && !QFileInfo(line.Folder).isDir()) {
+        std::fprintf(stderr, "velmora: \"%s\" is no folder.\n",
+                     line.Folder.toLocal8Bit().constData());
+        return kExitUsage;
     }
     ApplyPlatformChoice();
     PrepareEngineEnvironment(line.Diagnostics);
@@ -60,7 +72,7 @@ int main(int argc, char* argv[])
     opening.reset();
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
-    const QString folderProblem = ChooseContentFolder();
+    const QString folderProblem = ChooseContentFolder(ContentFolder(line));
     TProgram program(RealTicks());
     program.ShowSplash(line.SplashPace);
     program.CreateBrowserWindows();

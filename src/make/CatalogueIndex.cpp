@@ -46,6 +46,8 @@ std::string IndexText(std::span<const TTableWork> works, const TCataloguePlan& p
             ini.Section(plan.Stems[i]);
             ini.Key("name", work.Name);
             ini.Key("time", work.Time);
+            if (!work.ComplexityRemark.empty())
+                ini.Comment(work.ComplexityRemark);
             ini.Key("complicate", work.Complexity);
             ini.Key("materials", work.Materials);
             ini.Key("temper", work.Mood);

@@ -10,6 +10,7 @@
 struct TPlannedAuthor {
     std::string Id;
     std::string Name;
+    std::string Speciality = {}; // one line on their work for the about page; may be empty
 };
 
 // Where a table's works go in the catalogue: the authors in the order the table first names

@@ -1,7 +1,6 @@
 #include "CatalogueMaker.h"
 
-#include "AboutPage.h"
-#include "CatalogueIndex.h"
+#include "CatalogueFiles.h"
 #include "ContentFolder.h"
 #include "ContentPath.h"
 #include "DefaultSettings.h"
@@ -10,7 +9,6 @@
 #include "RegularFile.h"
 #include "SkinCopy.h"
 #include "StagingFolder.h"
-#include "WorkPage.h"
 #include "WorkPictures.h"
 
 #include <QDir>
@@ -76,16 +74,6 @@ TWorkTable ReadTable(const TMakeRequest& request, std::vector<std::string>& prob
     return table;
 }
 
-std::vector<TAboutAuthor> AboutAuthors(std::span<const TTableWork> works,
-                                       const TCataloguePlan& plan)
-{
-    std::vector<TAboutAuthor> authors;
-    for (const TPlannedAuthor& author : plan.Authors)
-        authors.push_back(
-            {author.Name, {}, size_t(std::ranges::count(works, author.Name, &TTableWork::Author))});
-    return authors;
-}
-
 // The user's settings from the previous catalogue, else every switch on. A link in their place
 // is not followed: what it leads to is not theirs to carry into the catalogue.
 void WriteSettings(ContentFolder& folder, const QString& previous)
@@ -102,18 +90,12 @@ void WriteSettings(ContentFolder& folder, const QString& previous)
         folder.WriteText(kSettingsFile, DefaultSettingsText());
 }
 
-// Everything but the pictures: the index, each work's text and page, the about page, the
-// settings, and the skin and pages every catalogue shares.
+// Everything but the pictures: the catalogue's own files, the settings, and the skin and pages
+// every catalogue shares.
 QString WriteTexts(const TMakeRequest& request, std::span<const TTableWork> works,
                    const TCataloguePlan& plan, ContentFolder& folder)
 {
-    folder.WriteText(u"velmora.ini", IndexText(works, plan));
-    for (size_t i = 0; i < works.size(); ++i) {
-        const QString stem = QString::fromStdString(plan.Stems[i]);
-        folder.WriteText(QStringLiteral("html\\%1.htm.txt").arg(stem), WorkText(works[i]));
-        folder.WriteText(QStringLiteral("html\\%1.htm").arg(stem), WorkPageHtml(works[i]));
-    }
-    folder.WriteText(u"html\\about.htm", AboutPageHtml(AboutAuthors(works, plan), kPicturesNote));
+    WriteCatalogueFiles(folder, works, plan, kPicturesNote);
     WriteSettings(folder, request.Out);
     return folder.Failures();
 }
@@ -146,8 +128,14 @@ void MakeInto(const TMakeRequest& request, const TWorkTable& table, const QStrin
 
 } // namespace
 
-TMakeOutcome MakeCatalogue(const TMakeRequest& request, const TPhotoProgress& progress)
+TMakeOutcome MakeCatalogue(const TMakeRequest& given, const TPhotoProgress& progress)
 {
+    // "out/" would name a folder with no name of its own to stage beside.
+    const auto absolute = [](const QString& path) {
+        return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
+    const TMakeRequest request{absolute(given.Photos), absolute(given.Table), absolute(given.Out),
+                               given.Shared};
     TMakeOutcome outcome;
     outcome.Problems = FolderProblems(request);
     TWorkTable table = ReadTable(request, outcome.Problems);

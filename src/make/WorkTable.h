@@ -35,6 +35,9 @@ struct TTableWork {
     std::string Materials;
     std::string Mood;
     std::string Description;
+    // Why the complexity is no word of the filter's, where that is on purpose (never from a
+    // table, whose words are checked): written above it, the checker takes it as meant.
+    std::string ComplexityRemark = {};
 };
 
 // Something wrong with the table: the row's line, the column, and what.

@@ -14,7 +14,7 @@ struct CommandLineCase {
     std::vector<const char*> arguments; // after the program's name
     const char* verboseVariable;        // nullptr: not set
     TRunMode mode;
-    const char* checkFolder;
+    const char* folder;
     TDiagnostics diagnostics;
     const char* refused = "";
 };
@@ -34,7 +34,7 @@ TEST_P(CommandLine, IsReadAsTheUserMeantIt)
     const TCommandLine line = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
     qunsetenv("VELMORA_VERBOSE");
     EXPECT_EQ(line.Mode, row.mode);
-    EXPECT_EQ(line.CheckFolder, QString::fromUtf8(row.checkFolder));
+    EXPECT_EQ(line.Folder, QString::fromUtf8(row.folder));
     EXPECT_EQ(line.Diagnostics, row.diagnostics);
     EXPECT_EQ(line.Refused, QString::fromUtf8(row.refused));
 }
@@ -89,13 +89,19 @@ INSTANTIATE_TEST_SUITE_P(
                         "",
                         TDiagnostics::Quiet,
                         "--bogus"},
-        CommandLineCase{"AViewerTakesNoFolder",
-                        {"/srv/c"},
+        CommandLineCase{"AViewerOfAFolder",
+                        {"/srv/c", "--verbose"},
+                        nullptr,
+                        TRunMode::Viewer,
+                        "/srv/c",
+                        TDiagnostics::Verbose},
+        CommandLineCase{"AViewerTakesOneFolder",
+                        {"/srv/c", "/srv/d"},
                         nullptr,
                         TRunMode::Refused,
-                        "",
+                        "/srv/c",
                         TDiagnostics::Quiet,
-                        "/srv/c"},
+                        "/srv/d"},
         CommandLineCase{"ACheckTakesOneFolder",
                         {"--check", "/srv/c", "/srv/d"},
                         nullptr,

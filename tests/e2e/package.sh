@@ -20,7 +20,7 @@ compile_settings() {
 
 # package_build BUILD: builds in BUILD, configured as scripts/package configures it
 # (configure_velmora BUILD OFF), what the package holds and no more: with the tests off, all the
-# build makes is the viewer, its content and its documents. What the build said is in BUILD.log.
+# build makes is the viewer, velmora-make, the content and the documents. What the build said is in BUILD.log.
 package_build() {
     cmake --build "$1" --parallel "$(nproc)" >"$1.log" 2>&1
 }
@@ -102,6 +102,19 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.velmora.Velmora.met
 for size in 16 32 48 64 128 256; do
     [ -s "$root/usr/share/icons/hicolor/${size}x$size/apps/velmora.png" ] || fail "no icon of $size"
 done
+
+# velmora-make, installed beside the viewer with its manual, makes a catalogue with the installed
+# sample's skin that the installed viewer's check passes: the sample's own table, its large
+# pictures as the photos.
+[ -s "$root/usr/share/man/man1/velmora-make.1.gz" ] || fail "no manual page of velmora-make"
+made="$E2E_TMP/made"
+mkdir -p "$made/photos"
+cp "$root"/usr/lib/velmora/images/big/*.jpg "$made/photos/"
+"$root/usr/bin/velmora-make" --export "$root/usr/lib/velmora" >"$made/table.csv" ||
+    fail "the installed velmora-make exported no table"
+"$root/usr/bin/velmora-make" "$made/photos" "$made/table.csv" "$made/catalogue" ||
+    fail "the installed velmora-make made no catalogue"
+"$root/usr/bin/velmora" --check "$made/catalogue" || fail "the made catalogue fails the check"
 
 read_layout "$build/velmora"
 APP="$root/usr/lib/velmora"

@@ -111,7 +111,8 @@ TEST_F(CatalogueMaker, ASecondRunMakesOnlyWhatChangedKeepsTheSettingsAndEqualsAF
     DrawPhoto("b.jpg", Qt::yellow); // the same name, other content
     DrawPhoto("d.jpg", Qt::white);  // a new photo
     WriteTable({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}, "Новый сад");
-    const TMakeOutcome second = Make();
+    // Named with a trailing slash, as a shell completes a folder's name.
+    const TMakeOutcome second = Make(Out() + u'/');
     ASSERT_TRUE(second.Ok());
     EXPECT_EQ(second.Made, 2u);
     EXPECT_EQ(second.Reused, 2u);

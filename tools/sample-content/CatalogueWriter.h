@@ -6,7 +6,8 @@
 
 class ContentFolder;
 
-// The catalogue index velmora.ini and each work's text file html\{stem}.htm.txt.
+// The sample's own files, written as velmora-make writes a catalogue's: velmora.ini, each
+// work's text and page, and the about page.
 namespace CatalogueWriter {
 
 void Write(ContentFolder& folder);

@@ -1,14 +1,9 @@
 #include "PageWriter.h"
 
-#include "AboutPage.h"
-#include "CatalogueWriter.h"
 #include "ContentFolder.h"
 #include "HtmlText.h"
-#include "SampleCatalogue.h"
-#include "WorkPage.h"
 
 #include <array>
-#include <vector>
 
 namespace PageWriter {
 namespace {
@@ -93,33 +88,12 @@ void WriteSimplePages(ContentFolder& folder)
     }
 }
 
-void WriteAbout(ContentFolder& folder)
-{
-    std::vector<TAboutAuthor> authors;
-    for (const TSampleAuthor& author : SampleCatalogue::Authors())
-        authors.push_back(
-            {std::string(author.Name), std::string(author.Speciality), author.Works.size()});
-    folder.WriteText(u"html\\about.htm",
-                     AboutPageHtml(authors, "All pictures of this catalogue were drawn for it."));
-}
-
-void WriteWorkPage(ContentFolder& folder, const TSampleAuthor& author, size_t index)
-{
-    folder.WriteText(
-        QString::fromStdString("html\\" + CatalogueWriter::StemOf(author, index) + ".htm"),
-        WorkPageHtml(SampleCatalogue::TableWorkOf(author, author.Works[index])));
-}
-
 } // namespace
 
 void Write(ContentFolder& folder)
 {
     folder.WriteText(u"html\\styletext.css", kStyleSheet);
     WriteSimplePages(folder);
-    WriteAbout(folder);
-    for (const TSampleAuthor& author : SampleCatalogue::Authors())
-        for (size_t i = 0; i < author.Works.size(); ++i)
-            WriteWorkPage(folder, author, i);
 }
 
 } // namespace PageWriter

@@ -2,8 +2,8 @@
 
 class ContentFolder;
 
-// The content pages under html: the style sheet, the pages the windows show by name, the
-// about page, and each work's own page.
+// The pages every catalogue shares, under html: the style sheet and the pages the windows show
+// by name.
 namespace PageWriter {
 
 void Write(ContentFolder& folder);

@@ -222,5 +222,6 @@ TTableWork SampleCatalogue::TableWorkOf(const TSampleAuthor& author, const TSamp
     while (text.ends_with("\r\n"))
         text.resize(text.size() - 2);
     row.Description = std::move(text);
+    row.ComplexityRemark = work.ComplicateRemark;
     return row;
 }
