@@ -22,8 +22,8 @@ constexpr char16_t kSettingsFile[] = u"settings.ini";
 constexpr std::string_view kPicturesNote = "The pictures of this catalogue are photographs of "
                                            "the works.";
 
-// The table's file must be a plain file, and far smaller than this.
-constexpr qint64 kMostTableBytes = 64LL * 1024 * 1024;
+// The table and the settings are plain files, far smaller than this.
+constexpr qint64 kMostTextBytes = 64LL * 1024 * 1024;
 
 std::string Quoted(const QString& path)
 {
@@ -63,7 +63,7 @@ std::vector<std::string> FolderProblems(const TMakeRequest& request)
 TWorkTable ReadTable(const TMakeRequest& request, std::vector<std::string>& problems)
 {
     const RegularFile::TRead read =
-        RegularFile::Read(request.Table, kMostTableBytes, TFolderOwner::User);
+        RegularFile::Read(request.Table, kMostTextBytes, TFolderOwner::User);
     if (!read.Ok()) {
         problems.push_back("Cannot read the table " + Quoted(request.Table) + ": " +
                            RegularFile::Reason(read.Failure).toStdString());
@@ -79,15 +79,15 @@ TWorkTable ReadTable(const TMakeRequest& request, std::vector<std::string>& prob
 void WriteSettings(ContentFolder& folder, const QString& previous)
 {
     const QString kept = ContentPath::Join(previous, kSettingsFile);
-    const RegularFile::TRead read =
-        QFileInfo(kept).isSymLink()
-            ? RegularFile::TRead{{}, RegularFile::TFailure::NotARegularFile, {}}
-            : RegularFile::Read(kept, kMostTableBytes, TFolderOwner::User);
-    if (read.Ok())
-        folder.WriteBytes(kSettingsFile,
-                          std::string_view(read.Bytes.constData(), read.Bytes.size()));
-    else
-        folder.WriteText(kSettingsFile, DefaultSettingsText());
+    if (!QFileInfo(kept).isSymLink()) {
+        const RegularFile::TRead read = RegularFile::Read(kept, kMostTextBytes, TFolderOwner::User);
+        if (read.Ok()) {
+            folder.WriteBytes(kSettingsFile,
+                              std::string_view(read.Bytes.constData(), read.Bytes.size()));
+            return;
+        }
+    }
+    folder.WriteText(kSettingsFile, DefaultSettingsText());
 }
 
 // Everything but the pictures: the catalogue's own files, the settings, and the skin and pages
