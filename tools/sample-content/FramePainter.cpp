@@ -145,12 +145,8 @@ void PaintAbout(QPainter& p)
     p.setPen(kWine);
     p.drawText(QRect(676, 70, 160, 44), Qt::AlignCenter, QStringLiteral("Velmora"));
     PaintOrnament(p, QPoint(756, 122), 60);
+    // The skin serves every catalogue, so it names none of their artists: the about page does.
     PaintNote(p, QRect(684, 136, 144, 60), QStringLiteral("a catalogue of nail art"));
-    p.setFont(Serif(13));
-    p.setPen(kInk);
-    p.drawText(QRect(680, 200, 152, 120), Qt::AlignHCenter | Qt::AlignTop,
-               QStringLiteral("Mira Tallis\nVesna Korlan\nIlna Dravec\nTova Renquist"));
-    PaintOrnament(p, QPoint(756, 300), 60);
     PaintNote(p, QRect(684, 470, 144, 50), QStringLiteral("Roll the wheel to read on."), 11);
 }
 

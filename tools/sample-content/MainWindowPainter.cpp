@@ -79,15 +79,6 @@ void PaintMedallion(QPainter& p)
                QStringLiteral("choose a way\nto browse the designs"));
 }
 
-void PaintFooter(QPainter& p)
-{
-    p.setFont(Serif(13, false, true));
-    p.setPen(kMuted);
-    p.drawText(QRect(212, 722, 600, 24), Qt::AlignCenter,
-               QStringLiteral("Mira Tallis  \u00B7  Vesna Korlan  \u00B7  Ilna Dravec  \u00B7  "
-                              "Tova Renquist"));
-}
-
 // A gold sprig with rose buds, the line art that fills the window's quiet corners.
 void PaintSprig(QPainter& p, QPointF root, double angle, double length)
 {
@@ -238,7 +229,6 @@ QImage PaintBackground()
     PaintBand(p);
     PaintCorners(p);
     PaintMedallion(p);
-    PaintFooter(p);
     PaintShadows(p);
     return image;
 }
